@@ -1,0 +1,82 @@
+#include "app/options.hpp"
+
+#include <charconv>
+
+namespace game {
+
+namespace {
+template <class T>
+bool parse_whole(const std::string& s, T& out, T lo, T hi) {
+    T v{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: game [options]\n"
+           "  --help              show this help and exit\n"
+           "  --version           print the version and exit\n"
+           "  --headless          run without a window, audio device or network\n"
+           "  --scene NAME|INDEX  start in this scene (default: the main menu, index 0)\n"
+           "  --ticks N           run N ticks of 1/60 s, then exit\n"
+           "  --store PATH        progress store file (':memory:' keeps nothing)\n"
+           "  --input FILE        scripted input (see docs/input-format.md)\n"
+           "  --dump-state FILE   write every live object as JSON after the run\n"
+           "  --screenshot FILE   write the last frame as PNG after the run\n"
+           "  --seed N            seed of the random source (default 1)\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--ticks") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<long>(v, o.ticks, 0, 100'000'000)) {
+                error = "--ticks wants a whole number from 0 to 100000000, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--store") {
+            if (!value(o.store)) return std::nullopt;
+            o.memory_store = o.store == ":memory:";
+        } else if (a == "--input") {
+            if (!value(o.input)) return std::nullopt;
+        } else if (a == "--dump-state") {
+            if (!value(o.dump_state)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) {
+                error = "--seed wants a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace game

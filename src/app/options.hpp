@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::string scene;         // name or index; empty: the first scene
+    long ticks = -1;           // -1: run until the window closes (headless: the demo length)
+    std::string store;         // empty: the default store path
+    bool memory_store = false; // --store :memory:
+    std::string input;         // scripted input file
+    std::string dump_state;    // JSON state after the run
+    std::string screenshot;    // PNG of the last frame
+    std::uint64_t seed = 1;
+};
+
+/// @brief Parses argv; on a problem returns nullopt and sets `error`.
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error);
+const char* usage();
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/run.hpp"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = game::parse_options(args, error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), game::usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(game::usage(), stdout);
+        return 0;
+    }
+    if (options->version) {
+        std::puts("skyrunner 0.1.0");
+        return 0;
+    }
+    return game::run(*options);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Components are what objects carry: engine parts (bodies, colliders, sprites, ...)
+// and game behaviours. An object owns its components; they live and die with it.
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& object() const { return *object_; }
+    World& world() const { return *world_; }
+
+    /// @brief The type name this component was registered under ("" if none).
+    const std::string& type_name() const { return type_name_; }
+
+    /// @brief Engine parts react here when their object (or an ancestor) is
+    /// shown or hidden: a hidden object has no physics and is not drawn.
+    virtual void on_active_changed(bool /*active*/) {}
+    /// @brief Called once when the object is removed, before the component is freed.
+    virtual void on_removed() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* object_ = nullptr;
+    World* world_ = nullptr;
+    std::string type_name_;
+    std::size_t world_index_ = 0;      // place in the world's component list
+    std::size_t behaviour_index_ = 0;  // place in the world's behaviour list
+};
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#pragma once
+// A scene object: name, tag, active flag, parent and children, a transform and
+// the components it carries.
+//
+// Positions are world units; rotation is degrees about z. The transform is kept
+// local to the parent; `position()` and `set_position()` work in world space.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+#include "platform/vec.hpp"
+
+namespace engine {
+
+class Template;
+
+class GameObject {
+public:
+    GameObject(World& world, Obj handle, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    Obj handle() const { return handle_; }
+    World& world() const { return *world_; }
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    // -- active flag ---------------------------------------------------------
+    bool active_self() const { return active_; }
+    /// @brief Active and every ancestor active: only then do hooks run and the object show.
+    bool active() const;
+    void set_active(bool on);
+
+    // -- hierarchy -----------------------------------------------------------
+    GameObject* parent() const { return parent_.get(); }
+    const std::vector<Obj>& children() const { return children_; }
+    /// @brief Re-parents, keeping the world position (null parent: a root object).
+    void set_parent(GameObject* parent);
+    /// @brief The first child (direct or deeper) with this name, or null.
+    GameObject* find_child(std::string_view child_name) const;
+
+    // -- transform -----------------------------------------------------------
+    Vec3 position() const;
+    void set_position(Vec3 p);
+    Vec3 local_position() const { return local_position_; }
+    void set_local_position(Vec3 p) { local_position_ = p; }
+    float rotation() const;  ///< world rotation in degrees about z
+    void set_rotation(float degrees);
+    float local_rotation() const { return local_rotation_; }
+    void set_local_rotation(float degrees) { local_rotation_ = degrees; }
+    Vec3 local_scale() const { return local_scale_; }
+    void set_local_scale(Vec3 s) { local_scale_ = s; }
+    Vec3 lossy_scale() const;  ///< product of the scales up the chain
+    /// @brief Moves by a world-space offset (the usual "translate by speed x frame time").
+    void translate(Vec3 d) { set_position(position() + d); }
+
+    // -- components ----------------------------------------------------------
+    /// @brief Adds a component; a behaviour's on-create hook runs at once
+    /// (or, while a scene or template is being built, once the build is complete).
+    template <class T, class... Args>
+    T& add(Args&&... args);
+    /// @brief The first component of type T (or derived from it), or null.
+    template <class T>
+    T* get() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    Component& add_component(std::unique_ptr<Component> c, const std::string& type_name);
+
+    // -- lifetime ------------------------------------------------------------
+    /// @brief Keeps this root object alive across scene loads.
+    void make_persistent();
+    bool persistent() const { return persistent_; }
+    bool removal_pending() const { return removal_pending_; }
+
+private:
+    friend class World;
+    void notify_active(bool was, bool now);
+
+    World* world_;
+    Obj handle_;
+    bool active_ = true;
+    bool persistent_ = false;
+    bool removal_pending_ = false;
+    Obj parent_;
+    std::vector<Obj> children_;
+    Vec3 local_position_;
+    float local_rotation_ = 0;
+    Vec3 local_scale_{1, 1, 1};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T>
+T* GameObject::get() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T, class... Args>
+T& GameObject::add(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *c;
+    add_component(std::move(c), "");
+    return ref;
+}
+
+template <class T>
+Ref<T>::Ref(T* c) : obj_(c ? c->object().handle() : Obj{}) {}
+
+template <class T>
+T* Ref<T>::get() const {
+    GameObject* o = obj_.get();
+    return o ? o->template get<T>() : nullptr;
+}
+
+}  // namespace engine

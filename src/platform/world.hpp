@@ -1,0 +1,242 @@
+#pragma once
+// The world: every live object, the scene list, the clock, sequences and delayed
+// calls, and the services behaviours use (store, input, random).
+//
+// One tick, in this order:
+//   1. a pending scene load: non-persistent objects go, the new scene is built,
+//      its on-create hooks run, then the scene-loaded event;
+//   2. the clock advances by one tick x time scale;
+//   3. if the time scale is above 0: physics-step hooks, then the physics step
+//      with its contact and overlap hooks;
+//   4. on-start hooks of behaviours not yet started;
+//   5. every-frame hooks;
+//   6. sequences and delayed calls whose waits have run out;
+//   7. removals that are due.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/handle.hpp"
+#include "platform/input.hpp"
+#include "platform/object_desc.hpp"
+#include "platform/progress_store.hpp"
+#include "platform/random.hpp"
+#include "platform/sequence.hpp"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+class TypeRegistry;
+
+/// @brief The physics engine plugs in here (the world works without one).
+class PhysicsService {
+public:
+    virtual ~PhysicsService() = default;
+    /// @brief Steps by `dt` and delivers the contact and overlap hooks afterwards.
+    virtual void step(float dt) = 0;
+};
+
+/// @brief Where scenes and templates come from (files, or code in tests).
+class SceneSource {
+public:
+    virtual ~SceneSource() = default;
+    /// @brief Builds scene `index` into the world; returns "" or an error message.
+    virtual std::string build_scene(World& world, int index) = 0;
+    virtual const Template* find_template(std::string_view name) = 0;
+};
+
+class World {
+public:
+    static constexpr std::int64_t kUnitsPerTick = 1000;
+    static constexpr std::int64_t kTicksPerSecond = 60;
+    static constexpr std::int64_t kUnitsPerSecond = kUnitsPerTick * kTicksPerSecond;
+    static constexpr float kTick = 1.f / kTicksPerSecond;
+    static std::int64_t to_units(float seconds);
+
+    explicit World(std::unique_ptr<ProgressStore> store = nullptr, std::uint64_t seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// @brief The world handles resolve against (the most recently made one).
+    static World* current();
+
+    // -- the tick ------------------------------------------------------------
+    void tick();
+    void run_ticks(int n);
+    std::int64_t tick_count() const { return tick_count_; }
+    /// @brief Scaled game time since the world began, in seconds.
+    double time() const { return double(clock_) / kUnitsPerSecond; }
+    float frame_time() const { return frame_time_; }
+    float time_scale() const { return time_scale_; }
+    void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
+
+    // -- objects -------------------------------------------------------------
+    /// @brief A new empty root object (active, at the origin).
+    GameObject& create(std::string name);
+    /// @brief A copy of the template named "<template>(Clone)"; empty if `t` is.
+    Obj spawn(TemplateRef t, Vec3 position, float rotation = 0);
+    Obj spawn(const Template& t, Vec3 position, float rotation = 0);
+    /// @brief Builds a described object tree (under `parent` if given). Field
+    /// problems are appended to `errors` (each naming the object and field).
+    GameObject& instantiate(const ObjectDesc& desc, GameObject* parent = nullptr,
+                            std::vector<std::string>* errors = nullptr);
+    /// @brief Builds a whole scene's roots in one go, so references may cross them.
+    std::vector<std::string> instantiate_scene(const SceneDesc& scene);
+    /// @brief Removes at the end of this tick, or once `delay` seconds of scaled
+    /// time have passed. A later request never delays an earlier one.
+    void remove(Obj o, float delay = 0);
+    GameObject* get(Obj o) const;
+
+    /// @brief The first active object with this name (hidden objects are not found).
+    Obj find(std::string_view name) const;
+    Obj find_tag(std::string_view tag) const;
+    std::vector<Obj> find_all_tag(std::string_view tag) const;
+    /// @brief Like find, but hidden objects count too (authored references use it).
+    Obj find_any(std::string_view name) const;
+    /// @brief Every live object, in creation order.
+    std::vector<Obj> objects() const;
+    std::size_t object_count() const { return live_count_; }
+
+    // -- scenes --------------------------------------------------------------
+    void set_scene_source(SceneSource* source) { scene_source_ = source; }
+    SceneSource* scene_source() const { return scene_source_; }
+    void set_scene_names(std::vector<std::string> names) { scene_names_ = std::move(names); }
+    const std::vector<std::string>& scene_names() const { return scene_names_; }
+    int scene_index(std::string_view name) const;  ///< -1 if not in the list
+    /// @brief Loads at the start of the next tick (the last request wins).
+    void load_scene(int index);
+    void load_scene(std::string_view name);
+    int active_scene() const { return active_scene_; }
+    const std::string& active_scene_name() const;
+    /// @brief Called with the new scene's index after every load.
+    void on_scene_loaded(Obj owner, std::function<void(int)> fn);
+    /// @brief The last load error ("" if none): a refused scene leaves the world empty.
+    const std::string& load_error() const { return load_error_; }
+    const Template* find_template(std::string_view name) const;
+
+    // -- sequences and delayed calls -----------------------------------------
+    void start_sequence(Sequence s, Obj owner);
+    void call_later(Obj owner, float delay, std::function<void()> fn);
+    void schedule_resume(std::uint64_t seq_id, std::int64_t units);
+    std::size_t sequence_count() const { return sequences_.size(); }
+
+    // -- services ------------------------------------------------------------
+    ProgressStore& store() { return *store_; }
+    void set_store(std::unique_ptr<ProgressStore> s) { store_ = std::move(s); }
+    Input& input() { return input_; }
+    Random& random() { return random_; }
+    /// @brief The world owns its physics and frees it after every object.
+    void set_physics(std::unique_ptr<PhysicsService> p) { physics_ = std::move(p); }
+    PhysicsService* physics() const { return physics_.get(); }
+
+    /// @brief Every live component of type T on active objects, in creation order.
+    template <class T>
+    void for_each(const std::function<void(T&)>& fn) const;
+
+    static bool object_active(const Component& c);
+
+    // engine internals (component bookkeeping)
+    void register_component(Component& c);
+    bool building() const { return build_depth_ > 0; }
+
+private:
+    friend class GameObject;
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        std::uint32_t serial = 0;
+    };
+    struct Pending {
+        std::int64_t due;
+        std::int64_t scheduled_tick;
+        std::uint64_t order;
+        Obj owner;
+        std::uint64_t seq_id;         // 0 for a delayed call
+        std::function<void()> call;
+    };
+    struct SeqEntry {
+        Sequence::handle_type handle;
+        Obj owner;
+    };
+    struct Listener {
+        Obj owner;
+        std::function<void(int)> fn;
+    };
+
+    void apply_scene_load();
+    void run_starts();
+    void run_updates();
+    void run_due_waits();
+    void run_removals();
+    void destroy_now(GameObject& o);
+    void begin_build() { ++build_depth_; }
+    void end_build();
+    void run_create(Behaviour& b);
+    struct Made {
+        GameObject* object;
+        const ObjectDesc* desc;
+        std::string path;
+    };
+    GameObject& instantiate_tree(const ObjectDesc& desc, GameObject* parent,
+                                 const std::string& path, std::vector<Made>& made,
+                                 std::vector<std::string>& errors);
+    void apply_fields(std::vector<Made>& made, std::vector<std::string>& errors);
+    GameObject* build_one(const ObjectDesc& desc, GameObject* parent, std::vector<std::string>* errors,
+                          const std::string* clone_name, const Vec3* pos, const float* rot);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_slots_;
+    std::size_t live_count_ = 0;
+    std::vector<Component*> components_;      // creation order; null once freed
+    std::vector<Behaviour*> behaviours_;      // creation order; null once freed
+    std::vector<Behaviour*> create_queue_;    // on-create hooks held back during a build
+    struct Removal {
+        Obj object;
+        std::int64_t due;
+    };
+    std::vector<Removal> removals_;
+    std::vector<Obj> order_;  // live objects in creation order (may hold dead handles)
+
+    std::vector<Pending> pending_;
+    std::uint64_t pending_order_ = 0;
+    std::map<std::uint64_t, SeqEntry> sequences_;
+    std::uint64_t next_seq_id_ = 1;
+    std::vector<Listener> scene_listeners_;
+
+    std::int64_t tick_count_ = 0;
+    std::int64_t clock_ = 0;
+    float time_scale_ = 1;
+    float frame_time_ = 0;
+    int build_depth_ = 0;
+    bool freeing_ = false;
+
+    std::vector<std::string> scene_names_;
+    int active_scene_ = -1;
+    int pending_scene_ = -1;
+    std::string load_error_;
+    SceneSource* scene_source_ = nullptr;
+
+    std::unique_ptr<ProgressStore> store_;
+    std::unique_ptr<PhysicsService> physics_;
+    Input input_;
+    Random random_;
+};
+
+template <class T>
+void World::for_each(const std::function<void(T&)>& fn) const {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c) continue;
+        if (auto* t = dynamic_cast<T*>(c))
+            if (object_active(*c)) fn(*t);
+    }
+}
+
+}  // namespace engine
