@@ -7,10 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -100,8 +102,10 @@ std::optional<Problem> first_text(sqlite3* db, const char* sql, std::string& out
 std::optional<Problem> check_integrity(sqlite3* db) {
     std::string verdict;
     if (auto problem = first_text(db, "PRAGMA quick_check", verdict)) return problem;
-    if (verdict != "ok") return Problem{"integrity check failed: " + verdict, true};
-    return std::nullopt;
+    if (verdict == "ok") return std::nullopt;
+    // The report spans lines; the message to stderr must stay one line.
+    std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+    return Problem{"integrity check failed: " + verdict, true};
 }
 
 // A `progress` table with other columns belongs to something else: treat the file as bad

@@ -81,9 +81,16 @@ struct SqliteBackend {
     }
 };
 
+// Normal use must stay quiet: any message on stderr means a write or an open went wrong.
 template <class Backend>
 class ProgressStoreTest : public testing::Test {
 protected:
+    ProgressStoreTest() { testing::internal::CaptureStderr(); }
+    void TearDown() override {
+        store_.reset();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+
     ProgressStore& store() { return *store_; }
     void reopen() { store_ = backend_.reopen(std::move(store_)); }
 
@@ -149,15 +156,15 @@ TYPED_TEST(ProgressStoreTest, OverwritingWithAnotherTypeReplacesTheValue) {
 
 // Keys and values that would break hand-built SQL, and numbers at the edges of their types.
 TYPED_TEST(ProgressStoreTest, TrickyKeysAndEdgeValuesRoundTripExactly) {
-    const std::string tricky[] = {
+    const std::string_view tricky[] = {
         "it's",
         "say \"hi\"",
         "x'); DROP TABLE progress; --",
         "' OR '1'='1",
         "%_*?[]",
-        "",
+        std::string_view(),  // empty, with no characters behind it at all
         "level/1-2 \xc3\xa9t\xc3\xa9 \xf0\x9f\x99\x82",
-        std::string("nul\0inside", 10),
+        std::string_view("nul\0inside", 10),
     };
     const float floats[] = {
         0.1f,
@@ -171,14 +178,13 @@ TYPED_TEST(ProgressStoreTest, TrickyKeysAndEdgeValuesRoundTripExactly) {
     };
     const int ints[] = {INT_MIN, -1, INT_MAX};
 
-    for (const std::string& key : tricky) this->store().set_string(key, key + "'; DELETE FROM progress; --");
+    const auto value_for = [](std::string_view key) { return std::string(key) + "'; DELETE FROM progress; --"; };
+    for (std::string_view key : tricky) this->store().set_string(key, value_for(key));
     for (size_t i = 0; i < std::size(floats); ++i) this->store().set_float("f" + std::to_string(i), floats[i]);
     for (size_t i = 0; i < std::size(ints); ++i) this->store().set_int("i" + std::to_string(i), ints[i]);
     this->reopen();
 
-    for (const std::string& key : tricky) {
-        EXPECT_EQ(this->store().get_string(key), key + "'; DELETE FROM progress; --") << "key '" << key << "'";
-    }
+    for (std::string_view key : tricky) EXPECT_EQ(this->store().get_string(key), value_for(key)) << "key '" << key << "'";
     for (size_t i = 0; i < std::size(floats); ++i) {
         const float got = this->store().get_float("f" + std::to_string(i));
         EXPECT_TRUE(same_float(got, floats[i])) << "wrote " << floats[i] << ", read " << got;
@@ -242,11 +248,14 @@ TEST_F(SqliteStoreTest, EachWriteIsCommittedAtOnceWithTheTypeKept) {
 // its -wal), the problem is reported, and a working store takes its place.
 TEST_F(SqliteStoreTest, BadFileIsKeptAsideAndAFreshStoreStarts) {
     const fs::path sample = dir_.path() / "sample.sqlite";
-    exec_sql(sample, "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(3000));");
+    exec_sql(sample, "PRAGMA page_size=1024; CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(3000));");
     const std::string good_image = read_bytes(sample);
     ASSERT_GT(good_image.size(), 1024u);
-    std::string corrupt_body = good_image;
-    std::fill(corrupt_body.begin() + 100, corrupt_body.end(), '\x5a');  // header intact, pages garbage
+    std::string corrupt_header_page = good_image;
+    std::fill(corrupt_header_page.begin() + 100, corrupt_header_page.end(), '\x5a');
+    // Only the integrity check reads past the schema page, so only it finds this one.
+    std::string corrupt_table_pages = good_image;
+    std::fill(corrupt_table_pages.begin() + 1024, corrupt_table_pages.end(), '\x5a');
 
     const fs::path wrong_columns = dir_.path() / "wrong.sqlite";
     exec_sql(wrong_columns, "CREATE TABLE progress(name TEXT, score INTEGER);");
@@ -259,7 +268,8 @@ TEST_F(SqliteStoreTest, BadFileIsKeptAsideAndAFreshStoreStarts) {
         {"garbage text", std::string(3000, '#') + "not a database\n"},
         {"zero filled", std::string(4096, '\0')},
         {"truncated header", good_image.substr(0, 20)},
-        {"valid header, garbage pages", corrupt_body},
+        {"valid header, garbage pages", corrupt_header_page},
+        {"readable schema, garbage table pages", corrupt_table_pages},
         {"progress table with other columns", read_bytes(wrong_columns)},
     };
     const std::string wal_bytes = "stale write-ahead log " + std::string(100, '\x01');
