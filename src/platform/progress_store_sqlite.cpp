@@ -272,7 +272,10 @@ OpenResult try_open(const std::string& path) {
     bool table_missing = false;
     if (auto problem = check_integrity(db.get())) return fail(*problem);
     if (auto problem = check_table(db.get(), table_missing)) return fail(*problem);
-    if (auto problem = make_durable(db.get())) return fail(*problem);
+    if (auto problem = make_durable(db.get())) {
+        problem->bad_file = false;  // the file passed its checks: a journal failure lies elsewhere
+        return fail(*problem);
+    }
     if (table_missing) {
         if (auto problem = run(db.get(), create_table_sql)) return fail(*problem);
     }
@@ -357,12 +360,15 @@ std::unique_ptr<ProgressStore> open_or_recover(const std::string& path) {
     OpenResult first = try_open(path);
     if (first.store) return std::move(first.store);
     const std::string& what = first.problem.what;
-    if (!first.problem.bad_file || !exists_any(path)) return memory_fallback("cannot open " + path + " (" + what + ")");
+    if (!first.problem.bad_file || !exists_any(path)) {
+        return memory_fallback("cannot open " + path + " (" + what + ")");
+    }
 
     std::string move_error;
     const std::string aside = move_aside(path, move_error);
     if (aside.empty()) {
-        return memory_fallback(path + " is unusable (" + what + ") and could not be moved aside (" + move_error + ")");
+        return memory_fallback(path + " is unusable (" + what + ") and could not be moved aside (" +
+                               move_error + ")");
     }
     std::cerr << log_prefix << path << " is unusable (" << what << "); kept it as " << aside
               << " and starting a fresh store\n";

@@ -179,17 +179,20 @@ TYPED_TEST(ProgressStoreTest, TrickyKeysAndEdgeValuesRoundTripExactly) {
     const int ints[] = {INT_MIN, -1, INT_MAX};
 
     const auto value_for = [](std::string_view key) { return std::string(key) + "'; DELETE FROM progress; --"; };
-    for (std::string_view key : tricky) this->store().set_string(key, value_for(key));
-    for (size_t i = 0; i < std::size(floats); ++i) this->store().set_float("f" + std::to_string(i), floats[i]);
-    for (size_t i = 0; i < std::size(ints); ++i) this->store().set_int("i" + std::to_string(i), ints[i]);
+    const auto numbered = [](char prefix, size_t i) { return prefix + std::to_string(i); };
+    ProgressStore& store = this->store();
+    for (std::string_view key : tricky) store.set_string(key, value_for(key));
+    for (size_t i = 0; i < std::size(floats); ++i) store.set_float(numbered('f', i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) store.set_int(numbered('i', i), ints[i]);
     this->reopen();
 
-    for (std::string_view key : tricky) EXPECT_EQ(this->store().get_string(key), value_for(key)) << "key '" << key << "'";
+    ProgressStore& reopened = this->store();
+    for (std::string_view key : tricky) EXPECT_EQ(reopened.get_string(key), value_for(key)) << "key '" << key << "'";
     for (size_t i = 0; i < std::size(floats); ++i) {
-        const float got = this->store().get_float("f" + std::to_string(i));
+        const float got = reopened.get_float(numbered('f', i));
         EXPECT_TRUE(same_float(got, floats[i])) << "wrote " << floats[i] << ", read " << got;
     }
-    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(this->store().get_int("i" + std::to_string(i)), ints[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(reopened.get_int(numbered('i', i)), ints[i]);
 }
 
 class SqliteStoreTest : public testing::Test {
@@ -227,8 +230,8 @@ TEST_F(SqliteStoreTest, EachWriteIsCommittedAtOnceWithTheTypeKept) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(nested.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* stmt = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, typeof(value) FROM progress ORDER BY key", -1, &stmt, nullptr),
-              SQLITE_OK);
+    const char* query = "SELECT key, typeof(value) FROM progress ORDER BY key";
+    ASSERT_EQ(sqlite3_prepare_v2(db, query, -1, &stmt, nullptr), SQLITE_OK);
     std::vector<std::string> rows;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + ":" +
