@@ -1,18 +1,16 @@
-#include "app/demo_walker.hpp"
+#include <cstdio>
+
 #include "app/game_setup.hpp"
-#include "platform/code_scenes.hpp"
+#include "platform/scene_files/scene_files.hpp"
 
 namespace game {
 
+// The scene list and every scene come from assets/scenes (docs/scene-format.md);
+// development scenes such as "sandbox" load by name outside the list.
 std::unique_ptr<engine::SceneSource> make_game_scenes(engine::World& world) {
-    auto scenes = std::make_unique<engine::CodeScenes>();
-    scenes->add_scene("placeholder", [](engine::World& w) {
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject& o = w.create("walker" + std::to_string(i));
-            o.set_position({float(i) * 2, 0, 0});
-            o.add<demo_walker>().speed = 1.f + float(i);
-        }
-    });
+    auto scenes = std::make_unique<engine::SceneFiles>();
+    std::string error = scenes->load_list();
+    if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
     scenes->attach(world);
     return scenes;
 }

@@ -103,6 +103,12 @@ public:
     Obj resolve_object(std::string_view name) override {
         for (auto& [path, h] : made_)
             if (path == name) return h;
+        // The nearest enclosing part of the build first, so that every copy of a
+        // template placed in a scene finds its own children.
+        for (GameObject* scope = asker; scope && scope != outside; scope = scope->parent()) {
+            if (scope->name == name) return scope->handle();
+            if (GameObject* c = scope->find_child(name)) return c->handle();
+        }
         for (auto& [path, h] : made_) {
             auto slash = path.rfind('/');
             std::string_view leaf = slash == std::string::npos ? std::string_view(path)
@@ -114,6 +120,9 @@ public:
     const Template* resolve_template(std::string_view name) override {
         return world_.find_template(name);
     }
+
+    GameObject* asker = nullptr;          // the object whose fields are being set
+    const GameObject* outside = nullptr;  // the parent the build hangs under, if any
 
 private:
     World& world_;
@@ -151,7 +160,9 @@ void World::apply_fields(std::vector<Made>& made, std::vector<std::string>& erro
     std::vector<std::pair<std::string, Obj>> names;
     for (auto& m : made) names.emplace_back(m.path, m.object->handle());
     BuildContext ctx(*this, names);
+    if (!made.empty()) ctx.outside = made.front().object->parent();
     for (auto& m : made) {
+        ctx.asker = m.object;
         std::size_t ci = 0;
         for (const ComponentDesc& cd : m.desc->components) {
             const TypeInfo* info = registry().find(cd.type);
@@ -300,7 +311,7 @@ void World::destroy_now(GameObject& o) {
 int World::scene_index(std::string_view name) const {
     for (std::size_t i = 0; i < scene_names_.size(); ++i)
         if (scene_names_[i] == name) return int(i);
-    return -1;
+    return scene_source_ ? scene_source_->extra_scene_index(name) : -1;
 }
 
 void World::load_scene(int index) { pending_scene_ = index; }

@@ -50,6 +50,9 @@ public:
     /// @brief Builds scene `index` into the world; returns "" or an error message.
     virtual std::string build_scene(World& world, int index) = 0;
     virtual const Template* find_template(std::string_view name) = 0;
+    /// @brief A development scene outside the list, by name: the index it builds
+    /// at (past the list's end), or -1. `scene_index` falls back to this.
+    virtual int extra_scene_index(std::string_view /*name*/) { return -1; }
 };
 
 class World {
@@ -110,7 +113,7 @@ public:
     SceneSource* scene_source() const { return scene_source_; }
     void set_scene_names(std::vector<std::string> names) { scene_names_ = std::move(names); }
     const std::vector<std::string>& scene_names() const { return scene_names_; }
-    int scene_index(std::string_view name) const;  ///< -1 if not in the list
+    int scene_index(std::string_view name) const;  ///< -1 if not in the list nor a development scene
     /// @brief Loads at the start of the next tick (the last request wins).
     void load_scene(int index);
     void load_scene(std::string_view name);

@@ -1,0 +1,54 @@
+#pragma once
+// Turns the JSON of scene and template files into object descriptions, checking
+// everything that can be checked before anything is built: the shape of every
+// key, component types and field names, templates and the tile grid. Field
+// values are checked when the world sets them (their C++ type decides).
+#include <cstddef>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object_desc.hpp"
+
+namespace engine {
+
+/// @brief Most objects one file may expand to (templates and tiles included).
+constexpr std::size_t kMaxSceneObjects = 100000;
+
+class DescParser {
+public:
+    /// @brief Finds a template by name; null with `error` set if it cannot be had.
+    using TemplateLookup = std::function<const Template*(std::string_view name, std::string& error)>;
+
+    explicit DescParser(TemplateLookup templates) : templates_(std::move(templates)) {}
+
+    /// @brief A scene file's JSON; `file` names it in messages. False if any problem.
+    bool parse_scene(const nlohmann::json& j, const std::string& file, SceneDesc& out);
+    /// @brief A template file's JSON (one object; its name defaults to `name`).
+    bool parse_template(const nlohmann::json& j, const std::string& file, std::string_view name, ObjectDesc& out);
+
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    /// @brief Names a scene or template file may have: letters, digits, '_' and '-'.
+    static bool valid_name(std::string_view name);
+
+private:
+    /// `merge`: `out` is a template's child being overridden (keeps what it has).
+    void parse_object(const nlohmann::json& j, const std::string& where, ObjectDesc& out, int depth, bool merge);
+    void parse_components(const nlohmann::json& j, const std::string& at, ObjectDesc& out);
+    void parse_children(const nlohmann::json& j, const std::string& where, const std::string& at, ObjectDesc& out,
+                        int depth);
+    bool start_from_template(const nlohmann::json& name, const std::string& where, ObjectDesc& out, int depth);
+    void parse_tiles(const nlohmann::json& j, const std::string& where, SceneDesc& out);
+    bool take_budget(std::size_t objects, const std::string& where);
+    void fail(std::string message);
+
+    TemplateLookup templates_;
+    std::vector<std::string> errors_;
+    std::size_t objects_ = 0;
+    bool over_budget_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "platform/scene_files/scene_files.hpp"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/scene_files/desc_parser.hpp"
+#include "platform/scene_files/json_file.hpp"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+// Messages name files the way authors see them in the repository.
+std::string shown(const std::string& rel) { return "assets/" + rel; }
+
+std::string join(const std::vector<std::string>& lines, const char* sep) {
+    std::string out;
+    for (const std::string& l : lines) {
+        if (!out.empty()) out += sep;
+        out += l;
+    }
+    return out;
+}
+
+bool ends_with(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+bool file_exists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+}  // namespace
+
+SceneFiles::SceneFiles(std::string asset_dir) : dir_(std::move(asset_dir)) {}
+
+std::string SceneFiles::load_list() {
+    names_.clear();
+    const std::string rel = "scenes/scenes.json";
+    json j;
+    std::string error;
+    ReadStatus status = read_json_file(dir_ + "/" + rel, shown(rel), j, error);
+    if (status == ReadStatus::missing) return "scene list " + shown(rel) + " is missing";
+    if (status != ReadStatus::ok) return error;
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+        return shown(rel) + ": expected {\"scenes\": [scene names in index order]}";
+    std::vector<std::string> names;
+    for (const json& n : j["scenes"]) {
+        std::string where = shown(rel) + ": scene " + std::to_string(names.size());
+        if (!n.is_string() || !DescParser::valid_name(n.get<std::string>()) || n.get<std::string>() == "scenes")
+            return where + ": a scene name is letters, digits, '_' and '-' (and not \"scenes\")";
+        for (const std::string& earlier : names)
+            if (earlier == n.get<std::string>()) return where + ": '" + earlier + "' is listed twice";
+        names.push_back(n.get<std::string>());
+    }
+    names_ = std::move(names);
+    return "";
+}
+
+void SceneFiles::attach(World& world) {
+    world.set_scene_names(names_);
+    world.set_scene_source(this);
+}
+
+std::string SceneFiles::load_scene_desc(std::string_view name, SceneDesc& out) {
+    if (!DescParser::valid_name(name)) return "scene name '" + std::string(name) + "' is not a valid file name";
+    const std::string rel = "scenes/" + std::string(name) + ".json";
+    std::string error = load_scene_path(dir_ + "/" + rel, shown(rel), out);
+    out.name = std::string(name);
+    return error;
+}
+
+std::string SceneFiles::load_scene_path(const std::string& path, const std::string& display, SceneDesc& out) {
+    out = SceneDesc{};
+    out.name = std::filesystem::path(path).stem().string();
+    json j;
+    std::string error;
+    ReadStatus status = read_json_file(path, display, j, error);
+    if (status == ReadStatus::missing) return "scene file " + display + " is missing";
+    if (status != ReadStatus::ok) return error;
+    DescParser parser([this](std::string_view n, std::string& e) { return lookup_template(n, e); });
+    if (!parser.parse_scene(j, display, out)) {
+        out.objects.clear();
+        return join(parser.errors(), "\n");
+    }
+    return "";
+}
+
+std::string SceneFiles::build_scene(World& world, int index) {
+    SceneDesc desc;
+    std::string error;
+    if (index >= 0 && std::size_t(index) < names_.size()) {
+        error = load_scene_desc(names_[std::size_t(index)], desc);
+    } else if (index >= kFirstExtraScene && std::size_t(index - kFirstExtraScene) < extras_.size()) {
+        const Extra& e = extras_[std::size_t(index - kFirstExtraScene)];
+        error = load_scene_path(e.path, e.display, desc);
+        desc.name = e.name;
+    } else {
+        return "scene index " + std::to_string(index) + " is not in the scene list";
+    }
+    if (!error.empty()) return error;
+
+    refused_templates_.clear();
+    std::vector<std::string> errors = world.instantiate_scene(desc);
+    if (errors.empty()) return "";
+    // A grid of tiles with one bad field would otherwise give thousands of lines.
+    constexpr std::size_t kMaxLines = 30;
+    if (errors.size() > kMaxLines) {
+        std::size_t more = errors.size() - kMaxLines;
+        errors.resize(kMaxLines);
+        errors.push_back("(" + std::to_string(more) + " more problems not listed)");
+    }
+    // A template reference that did not resolve says only "no template named";
+    // tell why the template could not be had.
+    for (const std::string& t : refused_templates_) errors.push_back("template '" + t + "': " + template_error(t));
+    return join(errors, "\n");
+}
+
+const Template* SceneFiles::find_template(std::string_view name) {
+    std::string error;
+    const Template* t = lookup_template(name, error);
+    if (!t) {
+        bool known = false;
+        for (const std::string& r : refused_templates_) known = known || r == name;
+        if (!known && refused_templates_.size() < 16) refused_templates_.emplace_back(name);
+    }
+    return t;
+}
+
+const Template* SceneFiles::lookup_template(std::string_view name, std::string& error) {
+    if (!DescParser::valid_name(name)) {
+        error = "'" + std::string(name) + "' is not a valid template name";
+        return nullptr;
+    }
+    auto it = templates_.find(name);
+    if (it != templates_.end()) {
+        TemplateEntry& e = it->second;
+        if (e.loading) {
+            error = "template '" + std::string(name) + "' is built from itself";
+            return nullptr;
+        }
+        error = e.error;
+        return e.t.get();
+    }
+    // Inserting into a std::map keeps references valid while nested templates load.
+    TemplateEntry& e = templates_[std::string(name)];
+    e.loading = true;
+    const std::string rel = "templates/" + std::string(name) + ".json";
+    json j;
+    ReadStatus status = read_json_file(dir_ + "/" + rel, shown(rel), j, e.error);
+    if (status == ReadStatus::missing) {
+        e.error = "template file " + shown(rel) + " is missing";
+    } else if (status == ReadStatus::ok) {
+        auto t = std::make_unique<Template>();
+        t->name = std::string(name);
+        DescParser parser([this](std::string_view n, std::string& err) { return lookup_template(n, err); });
+        if (parser.parse_template(j, shown(rel), name, t->root))
+            e.t = std::move(t);
+        else
+            e.error = join(parser.errors(), "\n  ");
+    }
+    e.loading = false;
+    error = e.error;
+    return e.t.get();
+}
+
+std::string SceneFiles::template_error(std::string_view name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? std::string() : it->second.error;
+}
+
+int SceneFiles::extra_scene_index(std::string_view name) {
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) return int(i);
+    Extra e;
+    if (ends_with(name, ".json") || name.find('/') != std::string_view::npos) {
+        e.path = e.display = std::string(name);
+        e.name = std::filesystem::path(e.path).stem().string();
+    } else if (DescParser::valid_name(name) && name != "scenes") {
+        e.name = std::string(name);
+        e.path = dir_ + "/scenes/" + e.name + ".json";
+        e.display = shown("scenes/" + e.name + ".json");
+    } else {
+        return -1;
+    }
+    for (std::size_t i = 0; i < extras_.size(); ++i)
+        if (extras_[i].path == e.path) return kFirstExtraScene + int(i);
+    if (!file_exists(e.path)) return -1;
+    extras_.push_back(std::move(e));
+    return kFirstExtraScene + int(extras_.size()) - 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The game's scenes and templates as JSON files under the asset folder:
+//   scenes/scenes.json        the scene list, in index order
+//   scenes/<name>.json        one scene (docs/scene-format.md)
+//   templates/<name>.json     one template, loaded when first asked for and kept
+//
+// A scene is parsed and checked as a whole before anything is built, and a scene
+// whose objects the world refuses (a wrong value type, a reference that does not
+// resolve) is removed again by the world: a refused load never leaves half a scene.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/world.hpp"
+
+namespace engine {
+
+class SceneFiles : public SceneSource {
+public:
+    /// @brief Development scenes (files outside the list) build at this index and up.
+    static constexpr int kFirstExtraScene = 1000;
+
+    explicit SceneFiles(std::string asset_dir = GAME_ASSET_DIR);
+
+    /// @brief Reads scenes/scenes.json; returns "" or the problem (the list stays empty).
+    std::string load_list();
+    const std::vector<std::string>& scene_names() const { return names_; }
+    /// @brief Installs the scene list and this source into the world.
+    void attach(World& world);
+
+    /// @brief Parses and checks scenes/<name>.json; returns "" or every problem, one a line.
+    std::string load_scene_desc(std::string_view name, SceneDesc& out);
+    /// @brief The same for a file given by path (`display` names it in messages).
+    std::string load_scene_path(const std::string& path, const std::string& display, SceneDesc& out);
+
+    std::string build_scene(World& world, int index) override;
+    /// @brief templates/<name>.json, parsed once; null if missing or refused.
+    const Template* find_template(std::string_view name) override;
+    /// @brief A scene file by name, or by a path ending in ".json", outside the list.
+    int extra_scene_index(std::string_view name) override;
+
+    /// @brief Why a template could not be had ("" if it loaded or was never asked for).
+    std::string template_error(std::string_view name) const;
+    const std::string& asset_dir() const { return dir_; }
+
+private:
+    struct TemplateEntry {
+        std::unique_ptr<Template> t;
+        std::string error;
+        bool loading = false;
+    };
+    struct Extra {
+        std::string name, path, display;
+    };
+    const Template* lookup_template(std::string_view name, std::string& error);
+
+    std::string dir_;
+    std::vector<std::string> names_;
+    std::vector<Extra> extras_;
+    std::map<std::string, TemplateEntry, std::less<>> templates_;
+    std::vector<std::string> refused_templates_;  // asked for during the current build
+};
+
+}  // namespace engine
