@@ -1,8 +1,228 @@
 #include "platform/ui/ui_system.hpp"
 
-// Placeholder until the interface toolkit lands.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/game_object.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/rect_transform.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/ui_assets.hpp"
+#include "platform/world.hpp"
+
 namespace engine::ui {
-void draw(World&, SDL_Renderer*) {}
-void pointer(World&, int, Vec2, PointerPhase) {}
-bool press_button(World&, std::string_view, bool) { return false; }
+
+namespace {
+
+struct Element {
+    GameObject* object;
+    Rect rect;
+};
+
+bool has_ui(const GameObject& o) {
+    return o.get<Button>() || o.get<Image>() || o.get<Text>() || o.get<InputField>();
+}
+
+void collect(GameObject& o, const Rect& parent, std::vector<Element>& out) {
+    if (!o.active_self()) return;
+    const RectTransform* rt = o.get<RectTransform>();
+    Rect r = rt ? place(parent, *rt) : parent;
+    if (has_ui(o)) out.push_back({&o, r});
+    for (Obj h : o.children())
+        if (GameObject* c = h.get()) collect(*c, r, out);
+}
+
+/// Every shown element in drawing order (the last one is on top).
+std::vector<Element> elements(World& world) {
+    std::vector<Element> out;
+    for (Obj h : world.objects()) {
+        GameObject* o = h.get();
+        if (o && !o->parent()) collect(*o, screen_rect(), out);
+    }
+    return out;
+}
+
+// What a pointer at `p` lands on: the topmost interactable button or input
+// field, unless a blocking image lies above it.
+GameObject* hit(const std::vector<Element>& els, Vec2 p) {
+    for (auto it = els.rbegin(); it != els.rend(); ++it) {
+        if (!it->rect.contains(p)) continue;
+        GameObject& o = *it->object;
+        if (Button* b = o.get<Button>(); b && b->interactable) return &o;
+        if (InputField* f = o.get<InputField>(); f && f->interactable) return &o;
+        if (Image* i = o.get<Image>(); i && i->visible && i->block_pointer) return nullptr;
+    }
+    return nullptr;
+}
+
+Button* held_by(World& world, int pointer) {
+    Button* found = nullptr;
+    // Hidden buttons let go when hidden, so the active ones are all there is.
+    world.for_each<Button>([&](Button& b) {
+        if (!found && b.held_by(pointer)) found = &b;
+    });
+    return found;
+}
+
+void set_focus(World& world, InputField* field) {
+    world.for_each<InputField>([&](InputField& f) { f.set_focused(&f == field); });
+}
+
+// -- drawing -----------------------------------------------------------------
+
+SDL_FRect to_sdl(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+void fill(SDL_Renderer* ren, const Rect& r, Color c) {
+    if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
+    SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
+    SDL_FRect fr = to_sdl(r);
+    SDL_RenderFillRectF(ren, &fr);
+}
+
+// A sprite stretched over `r`, tinted, showing the left `fraction` of it.
+void blit(SDL_Renderer* ren, const Texture& t, const Rect& r, Color c, float fraction = 1) {
+    if (fraction <= 0 || c.a == 0) return;
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    int src_w = int(float(t.w) * fraction + 0.5f);
+    if (src_w < 1) src_w = 1;
+    SDL_Rect src{0, 0, src_w, t.h};
+    SDL_FRect dst{r.x, r.y, r.w * fraction, r.h};
+    SDL_RenderCopyF(ren, t.texture, &src, &dst);
+}
+
+void picture(SDL_Renderer* ren, const std::string& sprite, const Rect& r, Color c, float fraction = 1) {
+    Texture t = sprite_texture(ren, sprite);
+    if (t.texture) {
+        blit(ren, t, r, c, fraction);
+    } else {
+        Rect part = r;
+        part.w *= fraction;
+        fill(ren, part, c);
+    }
+}
+
+TextAlign line_align(Anchor a) {
+    Vec2 f = anchor_fraction(a);
+    return f.x == 0 ? TextAlign::Left : f.x == 1 ? TextAlign::Right : TextAlign::Center;
+}
+
+void label(SDL_Renderer* ren, std::uint64_t id, const std::string& text, int size, bool bold, Color c,
+           const Rect& r, Anchor where, float pad = 0) {
+    Texture t = label_texture(ren, id, text, size, bold, line_align(where));
+    if (!t.texture || c.a == 0) return;
+    Vec2 f = anchor_fraction(where);
+    float inner_w = r.w - 2 * pad;
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
+    // Whole pixels keep glyphs crisp.
+    SDL_FRect dst{float(int(r.x + pad + f.x * (inner_w - float(t.w)))), float(int(r.y + f.y * (r.h - float(t.h)))),
+                  float(t.w), float(t.h)};
+    SDL_RenderCopyF(ren, t.texture, nullptr, &dst);
+}
+
+void draw_element(SDL_Renderer* ren, const Element& e) {
+    GameObject& o = *e.object;
+    if (const Image* img = o.get<Image>(); img && img->visible)
+        picture(ren, img->sprite, e.rect, img->color, img->fill());
+    if (const Button* b = o.get<Button>()) {
+        picture(ren, b->look_sprite(), e.rect, b->look_color());
+        if (!b->label.empty())
+            label(ren, b->label_id(), b->label, b->label_size, false, b->label_color, e.rect, Anchor::Center);
+    }
+    if (const InputField* f = o.get<InputField>()) {
+        constexpr float kPad = 8;
+        fill(ren, e.rect, f->color);
+        bool empty = f->text.empty();
+        Color c = f->text_color;
+        if (empty) c.a = std::uint8_t(c.a / 2);
+        label(ren, f->label_id(), empty ? f->placeholder : f->text, f->font_size, false, c, e.rect, Anchor::Left,
+              kPad);
+        if (f->focused()) {
+            Texture t = empty ? Texture{} : label_texture(ren, f->label_id(), f->text, f->font_size, false,
+                                                          TextAlign::Left);
+            float h = float(f->font_size) * 1.2f;
+            fill(ren, {e.rect.x + kPad + float(t.w) + 1, e.rect.y + (e.rect.h - h) / 2, 2, h}, f->text_color);
+        }
+    }
+    if (const Text* t = o.get<Text>(); t && t->visible)
+        label(ren, t->label_id(), t->text, t->font_size, t->bold, t->color, e.rect, t->alignment);
+}
+
+}  // namespace
+
+Vec2 screen_size() { return {float(kScreenWidth), float(kScreenHeight)}; }
+
+void draw(World& world, SDL_Renderer* renderer) {
+    if (!renderer) return;
+    purge_forgotten(renderer);
+    // Leave the renderer as the world's drawing had it.
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    for (const Element& e : elements(world)) draw_element(renderer, e);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    SDL_SetRenderDrawColor(renderer, r, g, b, a);
+}
+
+void pointer(World& world, int finger, Vec2 screen, PointerPhase phase) {
+    if (finger < 0 || finger >= Button::kMaxFingers) return;
+    std::vector<Element> els = elements(world);
+    GameObject* target = hit(els, screen);
+    Button* under = target ? target->get<Button>() : nullptr;
+    Button* held = held_by(world, finger);
+    switch (phase) {
+        case PointerPhase::Down:
+            if (held) held->release(finger, false);  // a lost Up: never leave a button stuck
+            set_focus(world, target && !under ? target->get<InputField>() : nullptr);
+            if (under) under->press(finger);
+            break;
+        case PointerPhase::Move:
+            if (held == under) break;
+            if (held) held->release(finger, false);
+            if (under) under->press(finger);
+            break;
+        case PointerPhase::Up:
+            if (held) held->release(finger, held == under);
+            break;
+    }
+}
+
+bool press_button(World& world, std::string_view name, bool down) {
+    GameObject* o = world.find(name).get();
+    Button* b = o ? o->get<Button>() : nullptr;
+    if (!b) return false;
+    if (down)
+        b->press(Button::kScriptPointer);
+    else
+        b->release(Button::kScriptPointer, true);
+    return true;
+}
+
+InputField* focused_field(World& world) {
+    InputField* found = nullptr;
+    world.for_each<InputField>([&](InputField& f) {
+        if (!found && f.focused()) found = &f;
+    });
+    return found;
+}
+
+void text_input(World& world, std::string_view utf8) {
+    if (InputField* f = focused_field(world)) f->insert(utf8);
+}
+
+void backspace(World& world) {
+    if (InputField* f = focused_field(world)) f->erase_last();
+}
+
+void release_renderer(SDL_Renderer* renderer) { ui::release_renderer_textures(renderer); }
+
+std::size_t text_render_count() { return ui::label_render_count(); }
+
 }  // namespace engine::ui

@@ -2,6 +2,11 @@
 // The on-screen interface as the rest of the engine sees it: drawing over the
 // world, pointer input (mouse and every finger) and scripted button presses.
 // Screen coordinates are the 1280x720 logical screen, origin top-left.
+//
+// Elements (RectTransform, Button, Text, Image, InputField) are components of
+// scene objects; they are drawn and hit in hierarchy order (roots in creation
+// order, each object before its children), so later ones lie on top. Hidden
+// objects are neither drawn nor hit.
 #include <string_view>
 
 #include "platform/vec.hpp"
@@ -14,16 +19,45 @@ class World;
 
 namespace engine::ui {
 
+class InputField;
+
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 
 enum class PointerPhase { Down, Move, Up };
 
-/// @brief Draws every visible interface element (after the world's sprites).
+/// @brief The logical screen size in pixels (1280x720).
+Vec2 screen_size();
+
+/// @brief Draws every visible interface element (after the world's sprites), in
+/// logical screen pixels, blending colours and sprites by their alpha.
 void draw(World& world, SDL_Renderer* renderer);
-/// @brief A finger (or the mouse, finger 0) at a logical screen point.
+
+/// @brief A finger (0-9; the mouse is finger 0) at a logical screen point.
+/// Down presses the topmost interactable button under it (or focuses an input
+/// field); Move means the finger is still down: moving off a button releases it
+/// and moving onto another presses that one; Up releases, and clicks if it is
+/// still over the button it held. Send Move only while the finger is down (the
+/// mouse: while its button is held). Other finger numbers are ignored.
 void pointer(World& world, int finger, Vec2 screen, PointerPhase phase);
-/// @brief Presses (down) or releases the button object of that name; false if none.
+
+/// @brief Presses (down) or releases (up, a click) the button object of that
+/// name, as a scripted pointer of its own; false if no active object of that
+/// name has a button.
 bool press_button(World& world, std::string_view name, bool down);
+
+/// @brief Typed text (UTF-8, as from SDL_TEXTINPUT) for the focused input field.
+void text_input(World& world, std::string_view utf8);
+/// @brief Removes the last character of the focused input field.
+void backspace(World& world);
+/// @brief The focused input field on an active object, or null (the app starts
+/// SDL text input, and so the phone's keyboard, while there is one).
+InputField* focused_field(World& world);
+
+/// @brief Frees the interface's textures made for `renderer`: call it before
+/// destroying that renderer (or when its device resets).
+void release_renderer(SDL_Renderer* renderer);
+/// @brief Text renders with SDL_ttf since start-up (labels re-render only on change).
+std::size_t text_render_count();
 
 }  // namespace engine::ui

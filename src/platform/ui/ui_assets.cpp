@@ -1,0 +1,216 @@
+#include "platform/ui/ui_assets.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace engine::ui {
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string g_asset_override;
+
+struct LabelEntry {
+    Texture tex;
+    std::string text;
+    int size = 0;
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+};
+
+struct RendererCache {
+    std::map<std::string, Texture> sprites;  // an empty texture remembers a failure
+    std::map<std::uint64_t, LabelEntry> labels;
+};
+
+std::map<SDL_Renderer*, RendererCache>& caches() {
+    static std::map<SDL_Renderer*, RendererCache> c;
+    return c;
+}
+
+// Fonts stay open for the run and close at exit (SDL_ttf keeps no C++ state,
+// so closing during static destruction is safe).
+struct FontCache {
+    std::map<std::pair<int, bool>, TTF_Font*> open;
+    ~FontCache() {
+        for (auto& [key, f] : open)
+            if (f) TTF_CloseFont(f);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
+std::map<std::pair<int, bool>, TTF_Font*>& fonts() {
+    static FontCache c;
+    return c.open;
+}
+
+std::vector<std::uint64_t>& forgotten() {
+    static std::vector<std::uint64_t> v;
+    return v;
+}
+
+std::set<std::string>& reported() {
+    static std::set<std::string> s;
+    return s;
+}
+
+void report_once(const std::string& what) {
+    if (reported().insert(what).second) std::fprintf(stderr, "ui: %s\n", what.c_str());
+}
+
+std::size_t g_text_renders = 0;
+std::uint64_t g_next_label = 1;
+
+bool is_dir(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+void destroy(Texture& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t = {};
+}
+}  // namespace
+
+std::string asset_dir() {
+    if (!g_asset_override.empty()) return g_asset_override;
+    static const std::string found = [] {
+#ifdef GAME_ASSET_DIR
+        if (is_dir(GAME_ASSET_DIR)) return std::string(GAME_ASSET_DIR);
+#endif
+        // An installed game: <prefix>/bin/game with <prefix>/share/skyrunner/assets,
+        // or a folder with the executable and assets/ side by side.
+        if (char* base = SDL_GetBasePath()) {
+            fs::path b(base);
+            SDL_free(base);
+            for (fs::path p : {b / "assets", b / ".." / "share" / "skyrunner" / "assets"})
+                if (is_dir(p)) return p.lexically_normal().string();
+        }
+        return std::string("assets");
+    }();
+    return found;
+}
+
+void set_asset_dir(std::string dir) {
+    g_asset_override = std::move(dir);
+    // Sprite textures came from the old folder; fonts too.
+    for (auto& [r, cache] : caches()) {
+        for (auto& [name, t] : cache.sprites) destroy(t);
+        cache.sprites.clear();
+    }
+    for (auto& [key, f] : fonts())
+        if (f) TTF_CloseFont(f);
+    fonts().clear();
+    reported().clear();
+}
+
+TTF_Font* font(int size, bool bold) {
+    if (size < 1) size = 1;
+    auto key = std::make_pair(size, bold);
+    auto it = fonts().find(key);
+    if (it != fonts().end()) return it->second;
+    TTF_Font* f = nullptr;
+    if (TTF_WasInit() || TTF_Init() == 0) {
+        std::string path = asset_dir() + (bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf");
+        f = TTF_OpenFont(path.c_str(), size);
+        if (!f) report_once("cannot load the font " + path + ": " + TTF_GetError());
+    } else {
+        report_once(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    }
+    fonts()[key] = f;
+    return f;
+}
+
+Texture sprite_texture(SDL_Renderer* r, const std::string& name) {
+    if (!r || name.empty()) return {};
+    RendererCache& cache = caches()[r];
+    auto it = cache.sprites.find(name);
+    if (it != cache.sprites.end()) return it->second;
+    fs::path p = fs::path(asset_dir()) / "sprites" / name;
+    if (!p.has_extension()) p += ".png";
+    Texture t;
+    t.texture = IMG_LoadTexture(r, p.string().c_str());
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
+    } else {
+        report_once("cannot load the sprite '" + name + "' (" + p.string() + "): " + IMG_GetError());
+    }
+    cache.sprites[name] = t;
+    return t;
+}
+
+Texture label_texture(SDL_Renderer* r, std::uint64_t label_id, const std::string& text, int size, bool bold,
+                      TextAlign align) {
+    if (!r) return {};
+    LabelEntry& e = caches()[r].labels[label_id];
+    if (e.text == text && e.size == size && e.bold == bold && e.align == align) return e.tex;
+    destroy(e.tex);
+    e.text = text;
+    e.size = size;
+    e.bold = bold;
+    e.align = align;
+    if (text.empty()) return {};
+    TTF_Font* f = font(size, bold);
+    if (!f) return {};
+    TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                               : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                           : TTF_WRAPPED_ALIGN_CENTER);
+    // White, so that colour and alpha are texture modulation at draw time; a
+    // wrap length of 0 breaks lines only at "\n".
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    ++g_text_renders;
+    if (!s) {
+        report_once("cannot render the text '" + text + "': " + TTF_GetError());
+        return {};
+    }
+    e.tex.texture = SDL_CreateTextureFromSurface(r, s);
+    e.tex.w = s->w;
+    e.tex.h = s->h;
+    SDL_FreeSurface(s);
+    if (!e.tex.texture) {
+        e.tex = {};
+        return {};
+    }
+    SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
+    return e.tex;
+}
+
+std::uint64_t new_label_id() { return g_next_label++; }
+
+void forget_label(std::uint64_t label_id) {
+    if (!caches().empty()) forgotten().push_back(label_id);
+}
+
+void purge_forgotten(SDL_Renderer* r) {
+    if (forgotten().empty()) return;
+    auto it = caches().find(r);
+    if (it != caches().end())
+        for (std::uint64_t id : forgotten()) {
+            auto l = it->second.labels.find(id);
+            if (l == it->second.labels.end()) continue;
+            destroy(l->second.tex);
+            it->second.labels.erase(l);
+        }
+    forgotten().clear();
+}
+
+std::size_t label_render_count() { return g_text_renders; }
+
+void release_renderer_textures(SDL_Renderer* r) {
+    auto it = caches().find(r);
+    if (it == caches().end()) return;
+    for (auto& [name, t] : it->second.sprites) destroy(t);
+    for (auto& [id, l] : it->second.labels) destroy(l.tex);
+    caches().erase(it);
+}
+
+}  // namespace engine::ui

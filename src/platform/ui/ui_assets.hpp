@@ -1,0 +1,55 @@
+#pragma once
+// What the interface loads: fonts, sprite textures and rendered text labels.
+//
+// Textures belong to one renderer; they are cached per renderer until
+// `release_renderer_textures()` (call it before destroying a renderer, or when the device
+// resets). A label is rendered with SDL_ttf only when its text, size or weight
+// changes; colour and transparency are applied when it is drawn.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::ui {
+
+/// @brief The assets folder: set_asset_dir(), else GAME_ASSET_DIR, else next to the executable.
+std::string asset_dir();
+/// @brief Overrides the assets folder ("" restores the default). Clears the caches of files.
+void set_asset_dir(std::string dir);
+
+/// @brief DejaVu Sans (or Bold) at a pixel size; null (reported once) if it cannot be loaded.
+TTF_Font* font(int size, bool bold);
+
+struct Texture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+};
+
+/// @brief A sprite from assets/sprites ("name" or "name.png", subfolders allowed);
+/// an empty texture (reported once) if it cannot be loaded.
+Texture sprite_texture(SDL_Renderer* r, const std::string& name);
+
+enum class TextAlign { Left, Center, Right };
+
+/// @brief A label's text rendered in white; re-rendered only when text, size,
+/// weight or line alignment differ from the last call for this label id.
+Texture label_texture(SDL_Renderer* r, std::uint64_t label_id, const std::string& text, int size, bool bold,
+                      TextAlign align);
+
+/// @brief A fresh id for a label's cached texture.
+std::uint64_t new_label_id();
+/// @brief The label is gone: its textures are freed at the next draw.
+void forget_label(std::uint64_t label_id);
+/// @brief Frees what was forgotten (the draw calls it with a live renderer).
+void purge_forgotten(SDL_Renderer* r);
+
+/// @brief How many times text was rendered with SDL_ttf so far.
+std::size_t label_render_count();
+
+/// @brief Frees every texture made for `r` and forgets them.
+void release_renderer_textures(SDL_Renderer* r);
+
+}  // namespace engine::ui
