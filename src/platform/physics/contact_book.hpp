@@ -1,0 +1,73 @@
+#pragma once
+// Which colliders touch, step by step, and the hooks that follow from it.
+//
+// The physics service hands over the complete set of touching pairs after each
+// step; the book compares it with the previous set and delivers, in this order:
+// every end, then every begin, then every stay. A pair is keyed by its two
+// collider ids and its kind (contact or overlap), so a pair whose kind changes
+// while touching ends as the one kind and begins as the other.
+//
+// A pair whose collider was removed ends at the next step. Its object no longer
+// exists then, so the survivor is passed a stand-in: a detached copy of the
+// removed object's name, tag and transform, with a dead handle and no components.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/handle.hpp"
+#include "platform/vec.hpp"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+class ContactBook {
+public:
+    struct Key {
+        std::uint32_t a = 0, b = 0;  // collider ids, a < b
+        bool overlap = false;
+        friend bool operator<(const Key& l, const Key& r) {
+            return std::tie(l.a, l.b, l.overlap) < std::tie(r.a, r.b, r.overlap);
+        }
+    };
+    /// @brief The objects of the two colliders, in the order of the key's ids.
+    struct Touch {
+        Obj a, b;
+    };
+
+    /// @brief Records what a removed collider's object looked like, for the end
+    /// hooks its pairs still owe the survivors.
+    void keep_stand_in(std::uint32_t collider_id, const GameObject& o);
+    /// @brief Replaces the touching set and delivers the hooks that follow.
+    void update(World& world, const std::map<Key, Touch>& now);
+    std::size_t size() const { return touching_.size(); }
+
+private:
+    struct StandIn {
+        Obj handle;
+        std::string name, tag;
+        Vec3 position, scale;
+        float rotation = 0;
+    };
+    struct Entry {
+        Touch touch;
+        std::shared_ptr<StandIn> gone_a, gone_b;
+    };
+    enum class Phase { Begin, Stay, End };
+    struct Event {
+        Phase phase;
+        Key key;
+        Entry entry;
+    };
+    static void deliver(World& world, const Event& e);
+    static void call(GameObject& target, GameObject& other, bool overlap, Phase phase);
+    static std::unique_ptr<GameObject> make_stand_in(World& world, const StandIn& s);
+
+    std::map<Key, Entry> touching_;
+};
+
+}  // namespace engine
