@@ -1,8 +1,18 @@
 // The one list of every type that scene data may name.
 #include "app/demo_walker.hpp"
 #include "app/game_setup.hpp"
+#include "audio/register_audio_behaviours.hpp"
+#include "audio/register_sound.hpp"
+#include "camera/register_camera.hpp"
+#include "enemies/register_enemies.hpp"
 #include "flow/register_flow.hpp"
+#include "level_objects/register_level_objects.hpp"
+#include "platform/audio/register_audio.hpp"
+#include "platform/physics/register_physics.hpp"
 #include "platform/registry.hpp"
+#include "platform/render/register_render.hpp"
+#include "platform/ui/register_ui.hpp"
+#include "player/register_player.hpp"
 
 namespace game {
 
@@ -13,6 +23,16 @@ void register_all_types() {
     auto& reg = engine::registry();
     reg.add<demo_walker>("demo_walker").field("speed", &demo_walker::speed).field("turn_every", &demo_walker::turn_every);
     register_flow_types(reg);
+    engine::register_ui_types(reg);
+    engine::register_audio_types(reg);
+    engine::register_render_types(reg);
+    engine::register_physics_types(reg);
+    register_player_types(reg);
+    register_enemy_types(reg);
+    register_level_object_types(reg);
+    register_camera_types(reg);
+    register_sound_types(reg);
+    register_audio_behaviour_types(reg);
 }
 
 }  // namespace game

@@ -4,11 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include "app/game_setup.hpp"
 #include "platform/game_object.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/input_script.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "platform/render/frame_loop.hpp"
+#include "platform/render/game_window.hpp"
+#include "platform/render/headless_canvas.hpp"
 #include "platform/state_dump.hpp"
+#include "platform/ui/ui_system.hpp"
 
 namespace game {
 
@@ -26,11 +34,26 @@ int resolve_scene(const engine::World& world, const std::string& scene) {
 }
 
 void feed(engine::World& world, const engine::ScriptEvent& e) {
-    if (e.kind != engine::ScriptEvent::Kind::Key) return;  // buttons and touches need the interface
-    if (e.phase == engine::ScriptEvent::Phase::Down)
-        world.input().key_down(e.key);
-    else if (e.phase == engine::ScriptEvent::Phase::Up)
-        world.input().key_up(e.key);
+    using Kind = engine::ScriptEvent::Kind;
+    using Phase = engine::ScriptEvent::Phase;
+    switch (e.kind) {
+        case Kind::Key:
+            if (e.phase == Phase::Down)
+                world.input().key_down(e.key);
+            else if (e.phase == Phase::Up)
+                world.input().key_up(e.key);
+            break;
+        case Kind::Button:
+            if (e.phase != Phase::Move) engine::ui::press_button(world, e.name, e.phase == Phase::Down);
+            break;
+        case Kind::Touch: {
+            const auto phase = e.phase == Phase::Down ? engine::ui::PointerPhase::Down
+                               : e.phase == Phase::Up ? engine::ui::PointerPhase::Up
+                                                      : engine::ui::PointerPhase::Move;
+            engine::ui::pointer(world, e.finger, {e.x, e.y}, phase);
+            break;
+        }
+    }
 }
 }  // namespace
 
@@ -51,6 +74,8 @@ int run(const Options& options) {
                                       : engine::open_sqlite_store(options.store.empty() ? engine::default_store_path()
                                                                                         : options.store);
     engine::World world(std::move(store), options.seed);
+    world.set_physics(std::make_unique<engine::Physics2D>(world));
+    world.set_physics(std::make_unique<engine::Physics2D>(world));
     auto scenes = make_game_scenes(world);
     int start = resolve_scene(world, options.scene);
     if (start < 0) {
@@ -58,17 +83,44 @@ int run(const Options& options) {
         return 2;
     }
 
-    bool headless = options.headless;
-    if (!headless) {
-        std::fprintf(stderr, "game: no window backend yet; running headless\n");
-        headless = true;
+    std::unique_ptr<engine::GameWindow> window;
+    if (!options.headless) {
+        std::string why;
+        window = engine::GameWindow::open("skyrunner", why);
+        if (!window) {
+            std::fprintf(stderr, "game: %s\n", why.c_str());
+            std::fprintf(stderr, "no display found: running the headless demo\n");
+        }
     }
 
     world.load_scene(start);
-    long ticks = options.ticks >= 0 ? options.ticks : kHeadlessDemoTicks;
-    for (long t = 0; t < ticks; ++t) {
-        if (script) script->feed(t, [&](const engine::ScriptEvent& e) { feed(world, e); });
-        world.tick();
+    // Scripted input goes in right before the tick it is stamped with.
+    auto before_tick = [&] {
+        if (script) script->feed(world.tick_count(), [&](const engine::ScriptEvent& e) { feed(world, e); });
+    };
+    if (window) {
+        // Sound only with a window: headless runs keep the silent backend.
+        engine::audio::open_device();
+        engine::FrameLoop loop(world, *window);
+        loop.set_before_tick(before_tick);
+        loop.set_tick_limit(options.ticks);
+        while (loop.frame()) {
+        }
+        engine::audio::close_device();
+    } else {
+        long ticks = options.ticks >= 0 ? options.ticks : kHeadlessDemoTicks;
+        for (long t = 0; t < ticks; ++t) {
+            before_tick();
+            world.tick();
+        }
+    }
+
+    if (!options.screenshot.empty()) {
+        std::string error = engine::save_screenshot(world, options.screenshot);
+        if (!error.empty()) {
+            std::fprintf(stderr, "game: screenshot: %s\n", error.c_str());
+            return 1;
+        }
     }
 
     if (!options.dump_state.empty()) {

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-class Template;
+struct Template;
 
 class GameObject {
 public:

@@ -1,0 +1,85 @@
+#include "platform/render/game_window.hpp"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/ui/ui_assets.hpp"
+#include "platform/ui/ui_system.hpp"
+
+
+namespace engine {
+
+bool display_available() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, std::string& why) {
+    if (!display_available()) {
+        why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        why = std::string("SDL video: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        why = std::string("the video driver '") + driver + "' shows nothing";
+        return nullptr;  // the destructor stops the video subsystem again
+    }
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, View::kWidth,
+                                  View::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) {
+        why = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(w->window_, View::kWidth / 4, View::kHeight / 4);
+    // Normal priority: the environment variables of the same names still win.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        why = std::string("cannot make a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0) {
+        w->renderer_name_ = info.name ? info.name : "";
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    w->frames_ = std::make_unique<FrameRenderer>(w->renderer_);
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    frames_.reset();  // textures go before their renderer, the interface's too
+    if (renderer_) {
+        ui::release_renderer_textures(renderer_);
+        engine::ui::release_renderer(renderer_);  // its cached textures die with it
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GameWindow::present(World& world) {
+    frames_->draw(world);
+    SDL_RenderPresent(renderer_);
+}
+
+void GameWindow::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// The game's window and its SDL renderer: hardware accelerated where the
+// machine has it, SDL's software renderer otherwise.
+//
+// The renderer is created with no flags, so SDL_RENDER_DRIVER picks a backend
+// and SDL_RENDER_VSYNC=0 turns vertical sync off for measurements.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/frame_renderer.hpp"
+
+namespace engine {
+
+class World;
+
+class GameWindow {
+public:
+    /// @brief A window, or null with `why` set (no display, no video driver,
+    /// no renderer). Starts SDL's video subsystem, which it stops again on close.
+    static std::unique_ptr<GameWindow> open(const std::string& title, std::string& why);
+    ~GameWindow();
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    /// @brief Draws the world and shows it.
+    void present(World& world);
+    void toggle_fullscreen();
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    FrameRenderer& frames() { return *frames_; }
+    /// @brief True when the renderer says presenting waits for the display.
+    bool vsync() const { return vsync_; }
+    const std::string& renderer_name() const { return renderer_name_; }
+
+private:
+    GameWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<FrameRenderer> frames_;
+    bool vsync_ = false;
+    std::string renderer_name_;
+};
+
+/// @brief Whether a display server is there to show a window (on desktop Linux,
+/// DISPLAY or WAYLAND_DISPLAY must be set; elsewhere assumed).
+bool display_available();
+
+}  // namespace engine
