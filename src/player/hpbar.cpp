@@ -1,0 +1,77 @@
+#include "player/hpbar.hpp"
+
+#include "ads/banner_ads.hpp"
+#include "flow/game_manager.hpp"
+#include "flow/ui_management.hpp"
+#include "platform/render/sprite_renderer.hpp"
+#include "player/move2.hpp"
+
+namespace game {
+
+void hpbar::on_start() { ads_ok = true; }
+
+void hpbar::lifebardown() {
+    engine::GameObject* hero = player.get();
+    if (hero) hero->tag = "enemies";
+    if (hp >= 1) {
+        hp -= store().get_int("damage");
+        show_fill(hp);  // before the clamp: a hit past 0 shows an empty bar all the same
+        if (hp < 0) hp = 0;
+        // A fatal hit leaves the tag at "enemies": no blink restores it.
+        if (hp > 0) {
+            start(flash());
+            if (move2* m = engine::Ref<move2>(player).get()) m->knockback();
+        }
+    }
+    if (move2* m = engine::Ref<move2>(player).get()) m->life = hp;
+}
+
+// Hidden six times and shown five times in between, 0.15 s each: 1.65 s in
+// which damage sources that look for "Player" cannot hit again.
+engine::Sequence hpbar::flash() {
+    if (hp <= 0) co_return;
+    for (int i = 0; i < 11; ++i) {
+        if (auto* r = engine::Ref<engine::SpriteRenderer>(player).get()) r->visible = i % 2 == 1;
+        co_await wait(0.15f);
+    }
+    if (auto* r = engine::Ref<engine::SpriteRenderer>(player).get()) r->visible = true;
+    if (engine::GameObject* hero = player.get()) hero->tag = "Player";
+}
+
+// Healing does not touch move2's `life`.
+void hpbar::lifebarup() {
+    if (hp >= 100) return;
+    hp += energy;
+    show_fill(hp);
+    if (hp > 100) hp = 100;
+}
+
+void hpbar::gameover() {
+    if (ui_management* ui = ui_management::inst.get()) ui->gameover();
+    if (game_manager* gm = game_manager::inst.get()) gm->game_start = false;
+}
+
+void hpbar::save_enemies_damage() { store().set_int("damagekey", enemies_damage); }
+
+// Runs at time scale 0 too, so a frozen game over keeps being asked for.
+void hpbar::on_update() {
+    if (hp > 0) return;
+    gameover();
+    if (!ads_ok) return;
+    // Every third death shows an interstitial: 0, 1, 2, ad and back to 0.
+    const int deaths = store().get_int("ads_die");
+    if (deaths == 2) {
+        if (banner_ads* ads = banner_ads::inst.get()) ads->show_ads();
+        store().set_int("ads_die", 0);
+    } else {
+        store().set_int("ads_die", deaths + 1);
+    }
+    ads_ok = false;
+}
+
+// The fill keeps the unclamped fraction; the image draws at most full, at least empty.
+void hpbar::show_fill(int value) {
+    if (engine::ui::Image* bar = lifebar.get()) bar->fill_amount = float(value) / 100.f;
+}
+
+}  // namespace game
