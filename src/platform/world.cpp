@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
@@ -28,6 +29,14 @@ bool World::object_active(const Component& c) { return c.object().active(); }
 World::World(std::unique_ptr<ProgressStore> store, std::uint64_t seed)
     : store_(store ? std::move(store) : make_memory_store()), random_(seed) {
     g_current = this;
+    // Room for a busy level's waits and removals, so play does not grow the lists.
+    constexpr std::size_t kWaits = 256, kRemovals = 64;
+    pending_.reserve(kWaits);
+    due_scratch_.reserve(kWaits);
+    rest_scratch_.reserve(kWaits);
+    removals_.reserve(kRemovals);
+    removal_scratch_.reserve(kRemovals);
+    free_slots_.reserve(kWaits);
 }
 
 World::~World() {
@@ -36,7 +45,7 @@ World::~World() {
     World* previous = g_current;
     g_current = this;
     freeing_ = true;
-    for (auto& [id, entry] : sequences_) entry.handle.destroy();
+    for (SeqEntry& entry : sequences_) entry.handle.destroy();
     sequences_.clear();
     for (Obj h : order_)
         if (GameObject* o = get(h); o && !o->parent()) destroy_now(*o);
@@ -69,9 +78,24 @@ GameObject* World::get(Obj o) const {
     return s.serial == o.serial() ? s.object.get() : nullptr;
 }
 
+World::TypeList& World::type_list(const std::type_info& type, void* (*cast)(Component*)) const {
+    for (auto& l : type_lists_)
+        if (l->type == &type || *l->type == type) return *l;
+    auto list = std::make_unique<TypeList>();
+    list->type = &type;
+    list->cast = cast;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i])
+            if (void* t = cast(c)) list->members.emplace_back(i, t);
+    type_lists_.push_back(std::move(list));
+    return *type_lists_.back();
+}
+
 void World::register_component(Component& c) {
     c.world_index_ = components_.size();
     components_.push_back(&c);
+    for (auto& l : type_lists_)
+        if (void* t = l->cast(&c)) l->members.emplace_back(c.world_index_, t);
     if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         b->behaviour_index_ = behaviours_.size();
         behaviours_.push_back(b);
@@ -274,24 +298,27 @@ std::vector<Obj> World::objects() const {
 
 void World::destroy_now(GameObject& o) {
     // Children first, so a parent's components still exist while theirs go.
-    std::vector<Obj> kids = o.children_;
-    for (Obj k : kids)
+    // Each child takes itself off this list as it goes (no copy of the list).
+    while (!o.children_.empty()) {
+        const Obj k = o.children_.front();
         if (GameObject* c = get(k)) destroy_now(*c);
+        if (!o.children_.empty() && o.children_.front() == k) o.children_.erase(o.children_.begin());
+    }
     if (GameObject* p = o.parent()) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), o.handle()), sib.end());
     }
     for (auto& c : o.components_) c->on_removed();
-    for (auto it = sequences_.begin(); it != sequences_.end();) {
-        if (it->second.owner == o.handle()) {
-            it->second.handle.destroy();
-            it = sequences_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [&](SeqEntry& e) {
+                                        if (e.owner != o.handle()) return false;
+                                        e.handle.destroy();
+                                        return true;
+                                    }),
+                     sequences_.end());
     for (auto& c : o.components_) {
         components_[c->world_index_] = nullptr;
+        ++dead_components_;
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
             behaviours_[b->behaviour_index_] = nullptr;
             std::replace(create_queue_.begin(), create_queue_.end(), b, static_cast<Behaviour*>(nullptr));
@@ -382,12 +409,22 @@ void World::start_sequence(Sequence s, Obj owner) {
     std::uint64_t id = next_seq_id_++;
     h.promise().world = this;
     h.promise().id = id;
-    sequences_[id] = {h, owner};
+    sequences_.push_back({id, h, owner});
     h.resume();
     if (h.done()) {
-        sequences_.erase(id);
+        erase_sequence(id);
         h.destroy();
     }
+}
+
+World::SeqEntry* World::find_sequence(std::uint64_t id) {
+    auto it = std::lower_bound(sequences_.begin(), sequences_.end(), id,
+                               [](const SeqEntry& e, std::uint64_t v) { return e.id < v; });
+    return it != sequences_.end() && it->id == id ? &*it : nullptr;
+}
+
+void World::erase_sequence(std::uint64_t id) {
+    if (SeqEntry* e = find_sequence(id)) sequences_.erase(sequences_.begin() + (e - sequences_.data()));
 }
 
 void Wait::await_suspend(Sequence::handle_type h) const {
@@ -395,10 +432,9 @@ void Wait::await_suspend(Sequence::handle_type h) const {
 }
 
 void World::schedule_resume(std::uint64_t seq_id, std::int64_t units) {
-    auto it = sequences_.find(seq_id);
-    if (it == sequences_.end()) return;
-    pending_.push_back({clock_ + std::max<std::int64_t>(units, 0), tick_count_, pending_order_++,
-                        it->second.owner, seq_id, {}});
+    SeqEntry* e = find_sequence(seq_id);
+    if (!e) return;
+    pending_.push_back({clock_ + std::max<std::int64_t>(units, 0), tick_count_, pending_order_++, e->owner, seq_id, {}});
 }
 
 void World::call_later(Obj owner, float delay, std::function<void()> fn) {
@@ -406,29 +442,50 @@ void World::call_later(Obj owner, float delay, std::function<void()> fn) {
                         0, std::move(fn)});
 }
 
+void World::call_method_later(Obj owner, float delay, void* target, MethodThunk thunk, const void* method,
+                              std::size_t method_size) {
+    Pending p{clock_ + std::max<std::int64_t>(to_units(delay), 0), tick_count_, pending_order_++, owner, 0, {}};
+    p.target = target;
+    p.thunk = thunk;
+    std::memcpy(p.method, method, std::min(method_size, kMethodBytes));
+    pending_.push_back(std::move(p));
+}
+
 void World::run_due_waits() {
     auto ready = [&](const Pending& p) { return p.due <= clock_ && p.scheduled_tick < tick_count_; };
     if (std::none_of(pending_.begin(), pending_.end(), ready)) return;
+    // Scratch lists kept between ticks: a tick that runs waits allocates nothing.
     std::vector<Pending> due, rest;
+    due.swap(due_scratch_);
+    rest.swap(rest_scratch_);
+    due.clear();
+    rest.clear();
     for (auto& p : pending_) (ready(p) ? due : rest).push_back(std::move(p));
     pending_.swap(rest);
+    rest.clear();
+    rest_scratch_.swap(rest);
     std::sort(due.begin(), due.end(),
               [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
     for (Pending& p : due) {
         if (!get(p.owner)) continue;
         if (p.seq_id == 0) {
-            p.call();
+            if (p.thunk)
+                p.thunk(p.target, p.method);
+            else
+                p.call();
             continue;
         }
-        auto it = sequences_.find(p.seq_id);
-        if (it == sequences_.end()) continue;
-        Sequence::handle_type h = it->second.handle;
+        SeqEntry* e = find_sequence(p.seq_id);
+        if (!e) continue;
+        Sequence::handle_type h = e->handle;  // the entry may move while the step runs
         h.resume();
         if (h.done()) {
-            sequences_.erase(p.seq_id);
+            erase_sequence(p.seq_id);
             h.destroy();
         }
     }
+    due.clear();  // drops the calls, keeps the room
+    if (due_scratch_.capacity() < due.capacity()) due_scratch_.swap(due);
 }
 
 // ---------------------------------------------------------------------------
@@ -438,7 +495,8 @@ void World::run_starts() {
     std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && !b->started_ && b->enabled && b->object().active()) {
+        // An object already on its way out (a duplicate singleton, say) never starts.
+        if (b && !b->started_ && b->enabled && b->object().active() && !b->object().removal_pending()) {
             b->started_ = true;
             b->on_start();
         }
@@ -454,7 +512,8 @@ void World::run_updates() {
 }
 
 void World::run_removals() {
-    std::vector<Obj> go;
+    std::vector<Obj>& go = removal_scratch_;
+    go.clear();
     for (auto& r : removals_)
         if (r.due <= clock_) go.push_back(r.object);
     if (!go.empty()) {
@@ -468,10 +527,11 @@ void World::run_removals() {
         order_.erase(std::remove_if(order_.begin(), order_.end(), [&](Obj h) { return !get(h); }), order_.end());
     };
     if (order_.size() > 2 * live_count_ + 64) compact_order();
-    std::size_t dead = std::count(components_.begin(), components_.end(), nullptr);
-    if (dead > components_.size() / 2 + 64) {
+    if (dead_components_ > components_.size() / 2 + 64) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        dead_components_ = 0;
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->world_index_ = i;
+        type_lists_.clear();  // their indices are stale; each is rebuilt when next asked for
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviour_index_ = i;
     }

@@ -85,3 +85,16 @@ TEST_F(SceneTrackerTest, UnlockedZoneWritesOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTrackerTest, ALaterCopyDoesNotResetTheMuteSwitch) {
+    h.world().load_scene(0);
+    h.tick();
+    h.world().store().set_string("mute", "true");
+    h.world().load_scene(2);  // the main menu again: its tracker copy goes before it starts
+    h.tick();
+    EXPECT_EQ(h.world().store().get_string("mute"), "true");
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "camera/register_camera.hpp"
+
+#include "camera/cam_follow.hpp"
+#include "camera/cam_follow2.hpp"
+#include "camera/cam_parallax.hpp"
+#include "camera/camparallax.hpp"
+#include "camera/fullscreen.hpp"
+#include "camera/nuvem_auto.hpp"
+#include "camera/parallax.hpp"
+#include "camera/parallax_bkg.hpp"
+#include "platform/registry.hpp"
+
+namespace game {
+
+// Fields that the behaviours set themselves on start are not authored, so
+// they are not listed.
+void register_camera_types(engine::TypeRegistry& reg) {
+    reg.add<cam_follow2>("cam_follow2")
+        .field("speed", &cam_follow2::speed)
+        .field("target", &cam_follow2::target)
+        .field("maxMin", &cam_follow2::maxMin)
+        .field("xMin", &cam_follow2::xMin)
+        .field("yMin", &cam_follow2::yMin)
+        .field("xMax", &cam_follow2::xMax)
+        .field("yMax", &cam_follow2::yMax);
+    reg.add<cam_follow>("cam_follow").field("player", &cam_follow::player).field("cam_speed", &cam_follow::cam_speed);
+    reg.add<camparallax>("camparallax");
+    reg.add<parallax>("parallax").field("relative_speed", &parallax::relative_speed);
+    reg.add<cam_parallax>("cam_parallax").field("relative_speed", &cam_parallax::relative_speed);
+    reg.add<parallax_bkg>("parallax_bkg")
+        .field("player", &parallax_bkg::player)
+        .field("quad", &parallax_bkg::quad)
+        .field("moviment_speed", &parallax_bkg::moviment_speed)
+        .field("relative_speedY", &parallax_bkg::relative_speedY);
+    reg.add<nuvem_auto>("nuvem_auto")
+        .field("player", &nuvem_auto::player)
+        .field("quad", &nuvem_auto::quad)
+        .field("relative_speedY", &nuvem_auto::relative_speedY);
+    reg.add<fullscreen::FullscreenSprite>("FullscreenSprite");
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "flow/portal.hpp"
+
+#include "ads/banner_ads.hpp"
+#include "flow/actual_scene.hpp"
+#include "flow/scene_plan.hpp"
+#include "flow/ui_management.hpp"
+
+namespace game {
+
+int exit_level_number(int index, const std::string& zone) {
+    for (int z = 1; z <= scene_plan::kZones; ++z)
+        if (zone == scene_plan::zone_id(z)) return index - scene_plan::zone_offset(z);
+    return index;
+}
+
+void portal::on_start() {
+    coins = false;
+    firstads = false;
+}
+
+void portal::on_overlap_begin(engine::GameObject& other) {
+    if (other.tag != "Player") return;
+    ui_management* ui = ui_management::inst.get();
+    if (ui) ui->mission_complete();
+
+    // The zone picked on the zone-select screen, not the zone of this level: a
+    // level reached across a zone boundary writes a key that opens nothing.
+    if (actual_scene* tracker = actual_scene::inst.get()) {
+        int number = exit_level_number(tracker->scene, tracker->zone_detect);
+        store().set_int(tracker->zone_detect + "_level" + std::to_string(number), 1);
+    }
+
+    if (!firstads && store().get_int("ads_portal") == 2) {
+        if (banner_ads* ads = banner_ads::inst.get()) ads->show_ads();
+        store().set_int("ads_portal", 1);
+        firstads = true;
+    } else {
+        store().set_int("ads_portal", 2);
+    }
+
+    if (!coins && ui) {
+        store().set_int("money", store().get_int("money") + ui->coins00);
+        coins = true;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// Removes its own object once it is right of and below the "destroy" marker,
+// and at once when it runs into an enemy, a crate or a standing enemy.
+// Comparisons are strict: level with the marker, it stays.
+#include "platform/behaviour.hpp"
+
+namespace game {
+
+class destroy : public engine::Behaviour {
+public:
+    engine::Obj wall;  // the marker tagged "destroy", found on start
+
+    void on_start() override;
+    void on_update() override;
+    void on_overlap_begin(engine::GameObject& other) override;
+};
+
+}  // namespace game
