@@ -23,6 +23,10 @@ public:
     bool overlap_only = false;
     /// @brief A disabled collider takes no part, and its touches end.
     bool enabled = true;
+    /// @brief Surface friction when the collider is made (Box2D mixes the two
+    /// sides' values, so 0 on either side makes the pair slide). The hero's body
+    /// box uses 0 so that it never sticks to the face of a wall it runs into.
+    float friction = 0.4f;
 
     void on_removed() override;
 

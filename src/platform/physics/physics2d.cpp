@@ -18,7 +18,6 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 // Below Box2D's linear slop a box stops being a box (and its hull degenerates).
 constexpr float kMinHalfExtent = 0.005f;
-constexpr float kFriction = 0.4f;
 
 b2BodyType to_b2(BodyType t) {
     switch (t) {
@@ -84,6 +83,14 @@ Physics2D::Physics2D(World& world)
     // game's scenes are small, so nothing sleeps.
     b2_->SetAllowSleeping(false);
     b2_->SetContactListener(listener_.get());
+    // Room for a busy level's pairs up front, so play does not grow them tick by tick.
+    constexpr std::size_t kPairs = 256;
+    extra_.reserve(kPairs);
+    pairs_.reserve(kPairs);
+    touches_.reserve(kPairs);
+    found_.reserve(kPairs);
+    listener_->began.reserve(kPairs);
+    book_.reserve(kPairs);
 }
 
 Physics2D::~Physics2D() {
@@ -329,7 +336,7 @@ void Physics2D::sync_collider(ColliderRec& c, bool active) {
     b2FixtureDef fd;
     fd.shape = &shape;
     fd.density = 1;
-    fd.friction = kFriction;
+    fd.friction = c.comp->friction;
     fd.isSensor = sensor;
     fd.userData.pointer = c.id;
     c.fixture = target->CreateFixture(&fd);
@@ -418,7 +425,8 @@ void Physics2D::step(float dt) {
         r->pre_angle = r->body->GetAngle();
     }
     build_sweeps();
-    PairSet extra;
+    PairSet& extra = extra_;
+    extra.clear();
     catch_pass_through(extra);
 
     listener_->began.clear();
@@ -428,7 +436,7 @@ void Physics2D::step(float dt) {
 
     write_back();
     test_unreported(extra);
-    std::map<ContactBook::Key, ContactBook::Touch> now = collect(extra);
+    const ContactBook::TouchList& now = collect(extra);
     for (auto& [id, c] : colliders_) {
         c->has_from = c->swept = false;
         if (c->fixture) c->fresh = false;

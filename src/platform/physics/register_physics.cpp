@@ -19,6 +19,7 @@ void register_physics_types(TypeRegistry& reg) {
         .field("size", &BoxCollider::size)
         .field("offset", &BoxCollider::offset)
         .field("overlap_only", &BoxCollider::overlap_only)
+        .field("friction", &BoxCollider::friction)
         .field("enabled", &BoxCollider::enabled);
 }
 
