@@ -26,7 +26,10 @@ const char* usage() {
            "  --input FILE        scripted input (see docs/input-format.md)\n"
            "  --dump-state FILE   write every live object as JSON after the run\n"
            "  --screenshot FILE   write the last frame as PNG after the run\n"
-           "  --seed N            seed of the random source (default 1)\n";
+           "  --seed N            seed of the random source (default 1)\n"
+           "  --reload-at TICK    reload the scene being played at that tick (a restart)\n"
+           "  --autoplay          let the built-in player play; exits 0 once the level is won,\n"
+           "                      3 if --ticks run out first\n";
 }
 
 std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
@@ -34,7 +37,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+            // "--store --headless" lacks the path; it must not make a file named "--headless".
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
                 error = a + " needs a value";
                 return false;
             }
@@ -48,6 +52,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--ticks") {
@@ -65,6 +71,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.dump_state)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--reload-at") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<long>(v, o.reload_at, 0, 100'000'000)) {
+                error = "--reload-at wants a whole number from 0 to 100000000, got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!parse_whole<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) {

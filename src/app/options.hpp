@@ -19,6 +19,8 @@ struct Options {
     std::string dump_state;    // JSON state after the run
     std::string screenshot;    // PNG of the last frame
     std::uint64_t seed = 1;
+    long reload_at = -1;       // reload the scene shown at this tick, once (-1: never)
+    bool autoplay = false;     // play the level headless; exit 0 once it is won, 3 if not
 };
 
 /// @brief Parses argv; on a problem returns nullopt and sets `error`.

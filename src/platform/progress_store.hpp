@@ -20,6 +20,11 @@ public:
     virtual void set_float(std::string_view key, float value) = 0;
     virtual void set_string(std::string_view key, std::string_view value) = 0;
     virtual bool has_key(std::string_view key) const = 0;
+
+    /// @brief Takes a copy of the saved progress to fall back on if the file is ever damaged.
+    /// The game calls it after each level exit and each purchase. Returns true if a copy was
+    /// taken; a store with nothing lasting to copy does nothing.
+    virtual bool backup() { return false; }
 };
 
 /// @brief A store that lives only in memory (tests, and the fallback when no file can be used).
@@ -27,10 +32,14 @@ std::unique_ptr<ProgressStore> make_memory_store();
 
 /// @brief Opens (or creates) the SQLite store at `path`.
 ///
-/// A file that cannot be opened or fails its integrity check is moved aside (with its
-/// -wal and -shm files) under a new name, never deleted; a message naming the file and
-/// the problem goes to stderr and a fresh store is created in its place. If even that
-/// fails, the game goes on with a memory store. Never returns null.
+/// `backup()` keeps two copies beside it, `<path>.bak1` (the newer) and `<path>.bak2`.
+/// A file that cannot be opened, fails its integrity check or belongs to something else
+/// is moved aside (with its -wal and -shm files) under a new name, never deleted; a
+/// message naming the file and the problem goes to stderr and the newest backup that
+/// passes its check takes its place, else a fresh store. A missing file with a backup
+/// beside it is restored too. A read-only file is kept aside and its progress carried
+/// over into a new, writable file. If no file can be written, the game goes on with a
+/// memory store holding whatever progress could be read. Never returns null.
 std::unique_ptr<ProgressStore> open_sqlite_store(const std::string& path);
 
 /// @brief The store's path: `--store` wins, then $GAME_STORE, then

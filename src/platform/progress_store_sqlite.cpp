@@ -3,13 +3,15 @@
 // Reads are served from an in-memory copy loaded at open, so a failing disk never
 // changes what the game sees; writes go to both, and a write the disk refuses stays
 // in memory (and is retried with the next write) so the session goes on.
-#include "platform/progress_store.hpp"
+// Recovery from damaged files on open lives in progress_store_recovery.cpp.
+#include "platform/progress_store_sqlite.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
@@ -21,7 +23,7 @@
 #include <system_error>
 #include <utility>
 
-namespace engine {
+namespace engine::sqlite_store {
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,11 +47,6 @@ struct StmtFinalizer {
 };
 using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
 using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-
-struct Problem {
-    std::string what;
-    bool bad_file = false;  // the file itself is unusable: keep it aside and start fresh
-};
 
 // Only these codes say the file is broken; busy, I/O or memory errors may pass,
 // so a good file is never moved aside for them.
@@ -108,8 +105,8 @@ std::optional<Problem> check_integrity(sqlite3* db) {
     return Problem{"integrity check failed: " + verdict, true};
 }
 
-// A `progress` table with other columns belongs to something else: treat the file as bad
-// rather than write into it.
+// A `progress` table with other columns, or other tables and no `progress` one, belong to
+// something else: treat the file as bad rather than write into it.
 std::optional<Problem> check_table(sqlite3* db, bool& missing) {
     struct Column {
         const char* name;
@@ -136,6 +133,12 @@ std::optional<Problem> check_table(sqlite3* db, bool& missing) {
     if (!missing && (!matches || count != std::size(expected))) {
         return Problem{"its progress table has unexpected columns", true};
     }
+    if (missing) {
+        std::string others;
+        const char* sql = "SELECT count(*) FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
+        if (auto problem = first_text(db, sql, others)) return problem;
+        if (others != "0") return Problem{"it holds other tables and no progress table", true};
+    }
     return std::nullopt;
 }
 
@@ -144,7 +147,14 @@ std::optional<Problem> make_durable(sqlite3* db) {
     std::string mode;
     // A file system without shared memory (e.g. in a browser) keeps its old journal mode,
     // which with a full sync is still durable, so any reply is accepted.
+#ifdef __EMSCRIPTEN__
+    // In a browser the page copies every changed file whole to IndexedDB after each
+    // write: a rollback journal keeps that to the small database file, where WAL would
+    // copy a log of up to a thousand pages each time.
+    if (auto problem = first_text(db, "PRAGMA journal_mode=DELETE", mode)) return problem;
+#else
     if (auto problem = first_text(db, "PRAGMA journal_mode=WAL", mode)) return problem;
+#endif
     return run(db, "PRAGMA synchronous=FULL");
 }
 
@@ -192,6 +202,26 @@ public:
     void set_string(std::string_view key, std::string_view value) override {
         cache_->set_string(key, value);
         save(key, kind_string);
+    }
+
+    // The copy is made under a temporary name and renamed into place, so a crash at any
+    // point leaves every .bak file either the old copy or the new one, never half of one.
+    bool backup() override {
+        const std::string newer = path_ + kBackupSuffixes[0];
+        const std::string older = path_ + kBackupSuffixes[1];
+        const std::string taking = path_ + ".bak-new";
+        std::string error = copy_database(db_.get(), taking);
+        if (error.empty() && exists_any(newer)) error = rename_synced(newer, older);
+        if (error.empty()) error = rename_synced(taking, newer);
+        if (error.empty()) return true;
+        std::error_code ec;
+        fs::remove(taking, ec);
+        if (!backup_warned_) {
+            backup_warned_ = true;
+            std::cerr << log_prefix << "could not back up " << path_ << " (" << error
+                      << "); the older backups are kept\n";
+        }
+        return false;
     }
 
 private:
@@ -248,16 +278,22 @@ private:
     std::unique_ptr<ProgressStore> cache_;
     std::map<std::string, Kind, std::less<>> unsaved_;
     bool warned_ = false;
-};
-
-struct OpenResult {
-    std::unique_ptr<ProgressStore> store;
-    Problem problem;
+    bool backup_warned_ = false;
 };
 
 OpenResult fail(Problem problem) { return {nullptr, std::move(problem)}; }
 
-OpenResult try_open(const std::string& path) {
+struct FileDescriptor {
+    int fd;
+    explicit FileDescriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~FileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+}  // namespace
+
+OpenResult open_file(const std::string& path) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     DbHandle db(raw);
@@ -267,11 +303,14 @@ OpenResult try_open(const std::string& path) {
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Another running copy of the game may hold the write lock for a moment.
     sqlite3_busy_timeout(db.get(), 2000);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) return fail({"the file is read-only", false});
+    const bool read_only = sqlite3_db_readonly(db.get(), "main") == 1;
 
     bool table_missing = false;
     if (auto problem = check_integrity(db.get())) return fail(*problem);
     if (auto problem = check_table(db.get(), table_missing)) return fail(*problem);
+    // Recovery carries a sound read-only file over into a writable one.
+    if (read_only && table_missing) return fail({"it is read-only and holds no progress", true});
+    if (read_only) return fail({"the file is read-only", false, true});
     if (auto problem = make_durable(db.get())) {
         problem->bad_file = false;  // the file passed its checks: a journal failure lies elsewhere
         return fail(*problem);
@@ -288,122 +327,83 @@ OpenResult try_open(const std::string& path) {
     return {std::make_unique<SqliteStore>(path, std::move(db), std::move(upsert), std::move(cache)), {}};
 }
 
+// A file name as an SQLite URI: the characters a URI gives meaning to are escaped.
+std::string file_uri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[static_cast<unsigned char>(c) >> 4];
+            uri += hex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+std::optional<Problem> read_file(const std::string& path, ProgressStore* values, bool immutable) {
+    sqlite3* raw = nullptr;
+    const std::string name = immutable ? file_uri(path, "immutable=1") : path;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0), nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return problem_from(db.get(), rc);
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_busy_timeout(db.get(), 2000);
+    bool table_missing = false;
+    if (auto problem = check_integrity(db.get())) return problem;
+    if (auto problem = check_table(db.get(), table_missing)) return problem;
+    if (table_missing) return Problem{"it holds no progress table", true};
+    return values ? load_rows(db.get(), *values) : std::nullopt;
+}
+
+std::string copy_database(sqlite3* source, const std::string& dest) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(dest + suffix, ec);
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(dest.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    if (auto problem = run(db.get(), "PRAGMA synchronous=FULL")) return problem->what;
+    sqlite3_backup* copy = sqlite3_backup_init(db.get(), "main", source, "main");
+    if (!copy) return sqlite3_errmsg(db.get());
+    rc = sqlite3_backup_step(copy, -1);
+    const int finished = sqlite3_backup_finish(copy);
+    if (rc != SQLITE_DONE) return sqlite3_errstr(rc);
+    if (finished != SQLITE_OK) return sqlite3_errmsg(db.get());
+    // The copied header keeps the source's WAL mark; a backup is one self-contained file.
+    std::string mode;
+    if (auto problem = first_text(db.get(), "PRAGMA journal_mode=DELETE", mode)) return problem->what;
+    if (mode != "delete") return "could not leave WAL mode (" + mode + ")";
+    rc = sqlite3_close(db.release());
+    return rc == SQLITE_OK ? std::string() : sqlite3_errstr(rc);
+}
+
+std::string copy_database_file(const std::string& source, const std::string& dest) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(source.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    DbHandle db(raw);
+    if (rc != SQLITE_OK) return db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return copy_database(db.get(), dest);
+}
+
+std::string rename_synced(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) return "cannot rename " + from + " to " + to + ": " + ec.message();
+    // A folder that cannot be opened or synced (some file systems) still has the rename.
+    fs::path folder = fs::path(to).parent_path();
+    FileDescriptor dir(folder.empty() ? std::string(".") : folder.string());
+    if (dir.fd >= 0) ::fsync(dir.fd);
+    return {};
+}
+
 bool exists_any(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32] = {};
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-bool name_taken(const std::string& base) {
-    return exists_any(base) || exists_any(base + "-wal") || exists_any(base + "-shm");
-}
-
-// rename() replaces its target, so a free name is found first: no kept file is ever overwritten.
-std::string free_aside_name(const std::string& path) {
-    const std::string base = path + ".broken-" + timestamp();
-    if (!name_taken(base)) return base;
-    for (int counter = 2; counter < 10000; ++counter) {
-        std::string candidate = base + "-" + std::to_string(counter);
-        if (!name_taken(candidate)) return candidate;
-    }
-    return {};
-}
-
-// Moves the file and its -wal/-shm to a new name; returns that name, or empty with `error` set.
-std::string move_aside(const std::string& path, std::string& error) {
-    const std::string aside = free_aside_name(path);
-    if (aside.empty()) {
-        error = "no free name to move it to";
-        return {};
-    }
-    std::error_code ec;
-    fs::rename(path, aside, ec);
-    if (ec) {
-        error = ec.message();
-        return {};
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (!exists_any(path + suffix)) continue;
-        fs::rename(path + suffix, aside + suffix, ec);
-        // A stale -wal left behind would be replayed into the fresh store.
-        if (ec) {
-            error = "moved it to " + aside + " but not its " + suffix + " file: " + ec.message();
-            return {};
-        }
-    }
-    return aside;
-}
-
-void make_parent_dirs(const std::string& path) {
-    const fs::path parent = fs::path(path).parent_path();
-    if (parent.empty()) return;
-    std::error_code ec;
-    fs::create_directories(parent, ec);  // a failure shows up as SQLITE_CANTOPEN right after
-}
-
-std::unique_ptr<ProgressStore> memory_fallback(const std::string& message) {
-    std::cerr << log_prefix << message << "; progress will not be saved this session\n";
-    return make_memory_store();
-}
-
-std::unique_ptr<ProgressStore> open_or_recover(const std::string& path) {
-    if (path.empty()) return memory_fallback("no store path given");
-    make_parent_dirs(path);
-    OpenResult first = try_open(path);
-    if (first.store) return std::move(first.store);
-    const std::string& what = first.problem.what;
-    if (!first.problem.bad_file || !exists_any(path)) {
-        return memory_fallback("cannot open " + path + " (" + what + ")");
-    }
-
-    std::string move_error;
-    const std::string aside = move_aside(path, move_error);
-    if (aside.empty()) {
-        return memory_fallback(path + " is unusable (" + what + ") and could not be moved aside (" +
-                               move_error + ")");
-    }
-    std::cerr << log_prefix << path << " is unusable (" << what << "); kept it as " << aside
-              << " and starting a fresh store\n";
-    OpenResult fresh = try_open(path);
-    if (fresh.store) return std::move(fresh.store);
-    return memory_fallback("cannot create a fresh store at " + path + " (" + fresh.problem.what + ")");
-}
-
-std::string env_or_empty(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-}  // namespace
-
-std::unique_ptr<ProgressStore> open_sqlite_store(const std::string& path) {
-    try {
-        return open_or_recover(path);
-    } catch (const std::exception& e) {
-        return memory_fallback("cannot open " + path + " (" + e.what() + ")");
-    } catch (...) {
-        return memory_fallback("cannot open " + path);
-    }
-}
-
-std::string default_store_path() {
-    std::string explicit_path = env_or_empty("GAME_STORE");
-    if (!explicit_path.empty()) return explicit_path;
-    std::string data_home = env_or_empty("XDG_DATA_HOME");
-    // A relative XDG_DATA_HOME is invalid under the XDG rules and is ignored.
-    if (data_home.empty() || data_home.front() != '/') {
-        const std::string home = env_or_empty("HOME");
-        data_home = (home.empty() ? std::string(".") : home) + "/.local/share";
-    }
-    return data_home + "/skyrunner/progress.db";
-}
-
-}  // namespace engine
+}  // namespace engine::sqlite_store

@@ -35,7 +35,22 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
                           Case{{"--ticks"}, "--ticks needs a value"},
                           Case{{"--ticks", "-5"}, "--ticks wants a whole number from 0 to 100000000, got '-5'"},
                           Case{{"--ticks", "12abc"}, "--ticks wants a whole number from 0 to 100000000, got '12abc'"},
-                          Case{{"--seed", "x"}, "--seed wants a whole number, got 'x'"}}) {
+                          Case{{"--seed", "x"}, "--seed wants a whole number, got 'x'"},
+                          Case{{"--reload-at", "soon"},
+                               "--reload-at wants a whole number from 0 to 100000000, got 'soon'"},
+                          // values out of range, and values missing behind the next option
+                          Case{{"--ticks", "100000001"}, "--ticks wants a whole number from 0 to 100000000, got '100000001'"},
+                          Case{{"--ticks", "99999999999999999999"},
+                               "--ticks wants a whole number from 0 to 100000000, got '99999999999999999999'"},
+                          Case{{"--ticks", "+5"}, "--ticks wants a whole number from 0 to 100000000, got '+5'"},
+                          Case{{"--ticks", " 5"}, "--ticks wants a whole number from 0 to 100000000, got ' 5'"},
+                          Case{{"--ticks", "0x10"}, "--ticks wants a whole number from 0 to 100000000, got '0x10'"},
+                          Case{{"--reload-at", "-1"}, "--reload-at wants a whole number from 0 to 100000000, got '-1'"},
+                          Case{{"--seed", "-1"}, "--seed wants a whole number, got '-1'"},
+                          Case{{"--seed", "18446744073709551616"}, "--seed wants a whole number, got '18446744073709551616'"},
+                          Case{{"--store", ""}, "--store needs a value"},
+                          Case{{"--store", "--headless"}, "--store needs a value"},
+                          Case{{"--scene", "--ticks", "5"}, "--scene needs a value"}}) {
         std::string err;
         EXPECT_FALSE(game::parse_options(c.args, err));
         EXPECT_EQ(err, c.message);
@@ -56,6 +71,11 @@ TEST(CommandLine, TheBinaryExitsWithTwoOnBadInput) {
 
     RunResult bad_scene = run_game("--headless --store :memory: --scene no_such_scene");
     EXPECT_EQ(bad_scene.code, 2);
+    for (const char* index : {"9999", "-1", "99999999999"}) {
+        RunResult out_of_range = run_game(std::string("--headless --store :memory: --scene ") + index);
+        EXPECT_EQ(out_of_range.code, 2) << index;
+        EXPECT_NE(out_of_range.output.find("is not in the scene list"), std::string::npos) << out_of_range.output;
+    }
 }
 
 TEST(CommandLine, AHeadlessRunDumpsItsState) {

@@ -84,6 +84,12 @@ bool parse_json_text(std::string_view text, const std::string& display, json& ou
         while (i > 0 && std::isspace(static_cast<unsigned char>(text[i]))) --i;
         error = at(display, text, text.empty() ? 0 : i) + problem_of(e);
         return false;
+    } catch (const json::exception& e) {
+        // A number beyond double's range (out_of_range 406) carries no position.
+        std::string what = e.what();
+        const auto bracket = what.find("] ");
+        error = display + ": " + (bracket == std::string::npos ? what : what.substr(bracket + 2));
+        return false;
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -151,6 +152,26 @@ TEST_F(SceneFilesBuild, TemplatesAreParsedOnce) {
     EXPECT_EQ(first->root.tag, "coin");
     EXPECT_EQ(first->name, "coin");
     EXPECT_EQ(first->root.name, "coin");
+}
+
+TEST_F(SceneFilesBuild, ASceneFileIsParsedOnceUntilItChanges) {
+    load("lvl", R"({"objects": [{"name": "a"}]})");
+    const auto path = assets.dir() + "/scenes/lvl.json";
+    const auto stamp = std::filesystem::last_write_time(path);
+    // Same size and time: a restart builds from the kept parse, not the file.
+    assets.scene("lvl", R"({"objects": [{"name": "b"}]})");
+    std::filesystem::last_write_time(path, stamp);
+    world.load_scene("lvl");
+    world.tick();
+    EXPECT_TRUE(world.find("a"));
+    EXPECT_FALSE(world.find("b"));
+    // A changed file is read again.
+    assets.scene("lvl", R"({"objects": [{"name": "c"}, {"name": "d"}]})");
+    world.load_scene("lvl");
+    world.tick();
+    EXPECT_FALSE(world.find("a"));
+    EXPECT_TRUE(world.find("c"));
+    EXPECT_TRUE(world.find("d"));
 }
 
 TEST_F(SceneFilesBuild, ReferencesResolveAcrossRootsAndInsideTemplates) {
