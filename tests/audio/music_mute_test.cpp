@@ -120,9 +120,10 @@ TEST(SfxLoop, OneInstancePlaysOnItsSource) {
     loop.sounds = src.handle();
     GameObject& second = h.object("sfx_loop_copy");
     second.add<game::sfx_loop>();
+    engine::Obj second_handle = second.handle();
     h.tick();
     EXPECT_EQ(game::sfx_loop::inst.get(), &loop);
-    EXPECT_FALSE(second.handle()) << "a later copy removes itself";
+    EXPECT_FALSE(second_handle) << "a later copy removes itself";
 
     game::sfx_loop::inst->playaudio("saw_loop");
     EXPECT_EQ(source.clip_name(), "saw_loop");
@@ -139,10 +140,11 @@ TEST(SoundDestroy, GoesAfterOneAndAHalfSecondsOfGameTime) {
     test::Harness h;
     GameObject& s = h.object("boom_sound");
     s.add<game::sound_destroy>();
+    engine::Obj sound = s.handle();
     h.run_seconds(1.4f);
-    EXPECT_TRUE(s.handle());
+    EXPECT_TRUE(sound);
     h.run_seconds(0.15f);
-    EXPECT_FALSE(s.handle());
+    EXPECT_FALSE(sound);
 
     GameObject& frozen = h.object("boom_sound");
     frozen.add<game::sound_destroy>();

@@ -40,8 +40,9 @@ TEST_F(SfxTest, AnEffectPlaysFromTheStartAndANewOneCutsIt) {
 TEST_F(SfxTest, ALaterCopyRemovesItselfAndTheFirstKeepsPlaying) {
     engine::GameObject& copy = h.object("sfx");
     copy.add<game::sfx>();
+    engine::Obj copy_handle = copy.handle();
     h.tick();
-    EXPECT_FALSE(copy.handle().alive());
+    EXPECT_FALSE(copy_handle.alive());
     game::play_sfx("coin");
     EXPECT_EQ(source->clip_name(), "coin");
 }

@@ -142,16 +142,17 @@ TEST_F(LifeBarTest, AHeartIsTakenOnlyByTheHeroTaggedPlayer) {
         GameObject& heart = h.object("hearth");
         auto& pickup = heart.add<game::hearth>();
         pickup.sfx_hearth = "heart_pickup";
+        const engine::Obj heart_handle = heart.handle();
         h.tick();
         a.bar().hp = 50;
         a.hero->tag = c.tag;
         pickup.on_overlap_begin(*a.hero);
         h.tick();
         EXPECT_EQ(a.bar().hp, c.taken ? 75 : 50);
-        EXPECT_EQ(heart.handle().alive(), false == c.taken) << "a taken heart is gone";
+        EXPECT_EQ(heart_handle.alive(), false == c.taken) << "a taken heart is gone";
         EXPECT_EQ(a.sounds->is_playing() && a.sounds->clip_name() == "heart_pickup", c.taken);
         a.sounds->stop();
-        if (!c.taken) h.world().remove(heart.handle());
+        if (!c.taken) h.world().remove(heart_handle);
         h.tick();
     }
 }
