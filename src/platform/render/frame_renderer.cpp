@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/game_object.hpp"
 #include "platform/render/letterbox.hpp"
@@ -15,52 +16,205 @@ namespace engine {
 namespace {
 // More pieces than this per axis means a wildly tiled quad: draw what fits.
 constexpr std::size_t kMaxSegments = 4096;
+// Pre-scaled frames: freed once this many frames went by without them, and no
+// more than this many pixels in all (64 MB); none larger than this a side.
+constexpr std::uint64_t kScaledKeepFrames = 120;
+constexpr std::size_t kScaledMaxPixels = std::size_t(16) << 20;
+constexpr int kScaledMaxSide = 4096;
+// A copy is made once a size and tint were asked for this often (a few frames).
+constexpr int kScaledAfterAsks = 3;
+constexpr std::uint32_t kWhite = 0xffffffffu;
+// How many sprites of other sheets one may pass to join its own sheet's.
+constexpr std::size_t kMaxBatchReach = 64;
 
-struct Entry {
-    SpriteRenderer* sprite;
-    int order;
-    float z;
-};
+// Multiplies every pixel of an ARGB8888 surface by a tint the way SDL's colour
+// and alpha modulation does (x * m / 255), so copying the result unmodulated
+// gives the same picture as modulating at every copy.
+void apply_tint(SDL_Surface* s, std::uint32_t tint) {
+    const Uint32 mr = tint >> 24, mg = (tint >> 16) & 0xff, mb = (tint >> 8) & 0xff, ma = tint & 0xff;
+    if (tint == 0xffffffffu) return;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            const Uint32 a = (p >> 24) * ma / 255, r = ((p >> 16) & 0xff) * mr / 255;
+            const Uint32 g = ((p >> 8) & 0xff) * mg / 255, b = (p & 0xff) * mb / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+bool all_opaque(const SDL_Surface* s) {  // an ARGB8888 surface
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+// Equal sort keys: a sprite may move up to the last one of its sheet if it
+// overlaps none of those it passes, which leaves every pixel as it was.
+void group_by_sheet(std::vector<DrawEntry>& list, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin + 1; i < end; ++i) {
+        const DrawEntry& e = list[i];
+        if (list[i - 1].sheet == e.sheet) continue;
+        std::size_t j = i;
+        bool found = false;
+        while (j > begin && i - j < kMaxBatchReach) {
+            const DrawEntry& prev = list[j - 1];
+            if (prev.sheet == e.sheet) {
+                found = true;
+                break;
+            }
+            if (prev.bounds.overlaps(e.bounds)) break;
+            --j;
+        }
+        if (found) std::rotate(list.begin() + long(j), list.begin() + long(i), list.begin() + long(i) + 1);
+    }
+}
 }  // namespace
 
-std::vector<SpriteRenderer*> draw_list(const World& world, const View& view) {
-    std::vector<Entry> entries;
+void build_draw_list(const World& world, const View& view, std::vector<DrawEntry>& out) {
+    out.clear();
     const Bounds screen = view.world_rect();
     world.for_each<SpriteRenderer>([&](SpriteRenderer& s) {
-        if (!s.visible || s.color.a <= 0 || !s.sheet()) return;
-        if (!s.bounds().overlaps(screen)) return;
-        entries.push_back({&s, s.sorting_order, s.object().position().z});
+        if (!s.visible || s.color.a <= 0) return;
+        const SpriteSheet* sheet = s.sheet();
+        if (!sheet) return;
+        const Bounds b = s.bounds();
+        if (!b.overlaps(screen)) return;
+        out.push_back({&s, s.sorting_order, s.object().position().z, sheet, b});
     });
-    // Stable: equal keys keep the creation order for_each visits them in.
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.order != b.order ? a.order < b.order : a.z < b.z;
-    });
+    // Stable: equal keys keep the creation order for_each visits them in
+    // (stable_sort would want a buffer every frame; the list is short).
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        DrawEntry e = out[i];
+        std::size_t j = i;
+        for (; j > 0 && (e.order < out[j - 1].order || (e.order == out[j - 1].order && e.z < out[j - 1].z)); --j)
+            out[j] = out[j - 1];
+        out[j] = e;
+    }
+    std::size_t run = 0;
+    for (std::size_t i = 1; i <= out.size(); ++i)
+        if (i == out.size() || out[i].order != out[run].order || out[i].z != out[run].z) {
+            if (i - run > 1) group_by_sheet(out, run, i);
+            run = i;
+        }
+}
+
+std::vector<SpriteRenderer*> draw_list(const World& world, const View& view) {
+    std::vector<DrawEntry> entries;
+    build_draw_list(world, view, entries);
     std::vector<SpriteRenderer*> out;
     out.reserve(entries.size());
-    for (const Entry& e : entries) out.push_back(e.sprite);
+    for (const DrawEntry& e : entries) out.push_back(e.sprite);
     return out;
 }
 
-FrameRenderer::~FrameRenderer() {
-    for (auto& [serial, tex] : textures_) SDL_DestroyTexture(tex);
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::strcmp(info.name, "software") == 0;
 }
 
-SDL_Texture* FrameRenderer::texture_for(const SpriteSheet& sheet) {
+FrameRenderer::~FrameRenderer() {
+    for (auto& [serial, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : scaled_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+const FrameRenderer::SheetTexture& FrameRenderer::texture_for(const SpriteSheet& sheet) {
     if (generation_ != sprite_library().generation()) {
         // The library forgot its sheets: their textures can never be asked for again.
-        for (auto& [serial, tex] : textures_) SDL_DestroyTexture(tex);
+        for (auto& [serial, t] : textures_)
+            if (t.texture) SDL_DestroyTexture(t.texture);
         textures_.clear();
+        for (auto& [key, t] : scaled_)
+            if (t.texture) SDL_DestroyTexture(t.texture);
+        scaled_.clear();
+        scaled_pixels_ = 0;
         generation_ = sprite_library().generation();
     }
     auto it = textures_.find(sheet.serial);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* tex = sheet.image ? SDL_CreateTextureFromSurface(renderer_, sheet.image.get()) : nullptr;
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    SheetTexture made;
+    // In the screen's own pixel format: no conversion at every copy.
+    if (SDL_Surface* argb = sheet.image ? SDL_ConvertSurfaceFormat(sheet.image.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                                        : nullptr) {
+        made.opaque = all_opaque(argb);
+        made.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+        SDL_FreeSurface(argb);
     }
-    textures_.emplace(sheet.serial, tex);  // a failure is remembered too: no retry every frame
+    if (made.texture) {
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+    }
+    // A failure is remembered too: no retry every frame.
+    return textures_.emplace(sheet.serial, made).first->second;
+}
+
+SDL_Texture* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
+                                       std::uint32_t tint, bool& baked) {
+    const ScaledKey key{sheet.serial, frame.x, frame.y, frame.w, frame.h, out_w, out_h, tint};
+    baked = true;
+    auto it = scaled_.find(key);
+    if (it == scaled_.end() && tint != kWhite) {
+        // A passing tint (a flash, a fade) modulates the untinted copy instead.
+        ScaledKey plain = key;
+        plain.tint = kWhite;
+        it = scaled_.find(plain);
+        baked = it == scaled_.end();
+    }
+    if (it != scaled_.end()) {
+        it->second.used = frames_;
+        return it->second.texture;
+    }
+    if (asked_.size() > 4096) asked_.clear();
+    if (++asked_[key] < kScaledAfterAsks) return nullptr;
+    asked_.erase(key);
+    const std::size_t pixels = std::size_t(out_w + 1) * std::size_t(out_h + 1);
+    if (!sheet.image || scaled_pixels_ + pixels > kScaledMaxPixels) return nullptr;
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, out_w + 1, out_h + 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!big) return nullptr;
+    SDL_Surface* src = sheet.image.get();
+    SDL_BlendMode was = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(src, &was);
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);  // copy the texels, alpha and all
+    SDL_Rect from = frame, to{0, 0, out_w, out_h};
+    const bool ok = SDL_BlitScaled(src, &from, big, &to) == 0;
+    SDL_SetSurfaceBlendMode(src, was);
+    SDL_Texture* tex = nullptr;
+    if (ok) {
+        // The spare column and row repeat the last ones.
+        auto* px = static_cast<Uint8*>(big->pixels);
+        for (int y = 0; y < out_h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(px + y * big->pitch);
+            row[out_w] = row[out_w - 1];
+        }
+        std::memcpy(px + out_h * big->pitch, px + (out_h - 1) * big->pitch, std::size_t(out_w + 1) * 4);
+        apply_tint(big, tint);
+        tex = SDL_CreateTextureFromSurface(renderer_, big);
+    }
+    SDL_FreeSurface(big);
+    if (!tex) return nullptr;
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    scaled_.emplace(key, Scaled{tex, frames_});
+    scaled_pixels_ += pixels;
     return tex;
+}
+
+void FrameRenderer::forget_unused_scaled() {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.used + kScaledKeepFrames < frames_) {
+            SDL_DestroyTexture(it->second.texture);
+            scaled_pixels_ -= std::size_t(it->first.out_w + 1) * std::size_t(it->first.out_h + 1);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void FrameRenderer::segments(float start, float repeats, int texels, std::vector<Segment>& out) {
@@ -85,7 +239,9 @@ void FrameRenderer::segments(float start, float repeats, int texels, std::vector
 
 void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, const Placement& at) {
     const SpriteSheet* sheet = sprite.sheet();
-    SDL_Texture* tex = sheet ? texture_for(*sheet) : nullptr;
+    if (!sheet) return;
+    const SheetTexture& st = texture_for(*sheet);
+    SDL_Texture* tex = st.texture;
     if (!tex) return;
     const SpriteQuad q = sprite.quad();
     if (!(q.size.x > 0) || !(q.size.y > 0)) return;
@@ -104,11 +260,35 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
     segments(-(sprite.texture_offset.y + q.repeats.y), q.repeats.y, frame.h, rows_);
 
     const Color c = sprite.color;
-    SDL_SetTextureColorMod(tex, Color::to_byte(c.r), Color::to_byte(c.g), Color::to_byte(c.b));
-    SDL_SetTextureAlphaMod(tex, Color::to_byte(c.a));
     const int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
     const double angle = -double(q.rotation);  // SDL turns clockwise on a y-down screen
     const bool upright = q.rotation == 0;
+
+    // The size one repeat of the frame shows at; on the software renderer a
+    // stretched upright sprite is copied 1:1 from the frame scaled to it.
+    SDL_Texture* big = nullptr;
+    int big_w = 0, big_h = 0;
+    if (software_ && upright && frame.w > 0 && frame.h > 0) {
+        big_w = int(std::lround(double(w) / double(q.repeats.x)));
+        big_h = int(std::lround(double(h) / double(q.repeats.y)));
+        const std::uint32_t tint = std::uint32_t(Color::to_byte(c.r)) << 24 | std::uint32_t(Color::to_byte(c.g)) << 16 |
+                                   std::uint32_t(Color::to_byte(c.b)) << 8 | Color::to_byte(c.a);
+        bool baked = true;
+        if ((big_w != frame.w || big_h != frame.h) && big_w > 0 && big_h > 0 && big_w < kScaledMaxSide &&
+            big_h < kScaledMaxSide)
+            big = scaled_for(*sheet, frame, big_w, big_h, tint, baked);
+        if (big) {
+            const Color m = baked ? Color::white() : c;
+            SDL_SetTextureColorMod(big, Color::to_byte(m.r), Color::to_byte(m.g), Color::to_byte(m.b));
+            SDL_SetTextureAlphaMod(big, Color::to_byte(m.a));
+        }
+    }
+    // Opaque art at full alpha covers what is under it: no blending needed.
+    const SDL_BlendMode blend = st.opaque && Color::to_byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_SetTextureColorMod(tex, Color::to_byte(c.r), Color::to_byte(c.g), Color::to_byte(c.b));
+    SDL_SetTextureAlphaMod(tex, Color::to_byte(c.a));
+    SDL_SetTextureBlendMode(tex, blend);
+    if (big) SDL_SetTextureBlendMode(big, blend);
 
     // Piece edges are rounded to whole pixels, each edge once, so neighbouring
     // pieces (and neighbouring sprites on the unit grid) meet without gaps.
@@ -121,6 +301,20 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
             const float x0 = std::round(top_left.x + b0 * w), x1 = std::round(top_left.x + b1 * w);
             if (x1 <= x0 || (upright && (x0 >= at.right || x1 <= at.left))) continue;
             const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+            if (big) {
+                // The same texels in the scaled copy, exactly as many pixels as the piece covers.
+                const int sw = int(x1 - x0), sh = int(y1 - y0);
+                const int px = std::min(int(std::lround(double(col.src0) * big_w / frame.w)), big_w + 1 - sw);
+                const int py = std::min(int(std::lround(double(row.src0) * big_h / frame.h)), big_h + 1 - sh);
+                if (px >= 0 && py >= 0) {
+                    const SDL_Rect src{px, py, sw, sh};
+                    if (flip)
+                        SDL_RenderCopyExF(renderer_, big, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+                    else
+                        SDL_RenderCopyF(renderer_, big, &src, &dst);
+                    continue;
+                }
+            }
             const SDL_Rect src{frame.x + col.src0, frame.y + row.src0, col.src1 - col.src0, row.src1 - row.src0};
             const SDL_FPoint centre{pivot.x - x0, pivot.y - y0};
             SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, SDL_RendererFlip(flip));
@@ -162,7 +356,16 @@ void FrameRenderer::draw(World& world) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     drawn_ = 0;
-    for (SpriteRenderer* s : draw_list(world, view)) draw_sprite(*s, view, at);
+    texture_switches_ = 0;
+    last_sheet_ = nullptr;
+    ++frames_;
+    build_draw_list(world, view, entries_);
+    for (const DrawEntry& e : entries_) {
+        if (e.sheet != last_sheet_) ++texture_switches_;
+        last_sheet_ = e.sheet;
+        draw_sprite(*e.sprite, view, at);
+    }
+    forget_unused_scaled();
 
     // The interface draws in logical pixels: scale first, as SDL takes the
     // viewport in scaled units.
@@ -172,6 +375,12 @@ void FrameRenderer::draw(World& world) {
     const SDL_Rect screen{0, 0, View::kWidth, View::kHeight};
     SDL_RenderSetClipRect(renderer_, &screen);
     ui::draw(world, renderer_);
+
+    // SDL's renderer maps every finger event into the viewport set when it
+    // arrives: leave none, so fingers stay relative to the whole window.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetScale(renderer_, 1, 1);
 }
 
 }  // namespace engine

@@ -1,0 +1,67 @@
+# The WebAssembly build: the same game, linked for a web page. Configured with
+# `emcmake cmake` against the libraries tools/web/build-deps puts in a prefix;
+# tools/web-build does both (docs/web.md).
+#
+# The page lands in <build>/site: index.html and its manifest, game.js and
+# game.wasm (the code), game.data and game.data.js (the assets, mounted at
+# /assets before main() runs).
+
+set(GAME_ASSET_DIR /assets)
+set(GAME_BUILD_TESTS OFF)
+set(GAME_BUILD_BENCH OFF)
+set(CMAKE_EXECUTABLE_SUFFIX .js)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site)
+set(WEB_SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/src/platform/web)
+
+# emcc's JavaScript optimizer needs Debian's acorn, which a Node.js from
+# elsewhere does not find by itself.
+if(EXISTS /usr/share/nodejs/acorn)
+  set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+endif()
+
+# Exceptions stay on: the scene loader and the store catch what bad data throws.
+# Coroutines come from <experimental/coroutine> here (platform/coro.hpp), which
+# this clang marks deprecated at every co_await.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# SDL2 comes from the prefix, not from Emscripten's own SDL port; its audio code
+# calls these two JavaScript helpers. (A file, as '$' does not survive the shell.)
+file(WRITE ${CMAKE_BINARY_DIR}/sdl2_js_helpers.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+add_link_options(
+  -fexceptions
+  -sUSE_SDL=0
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl2_js_helpers.json
+  -lidbfs.js
+  -sFORCE_FILESYSTEM=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web
+  # ccall for the page's questions; the rest for the asset package's loader.
+  -sEXPORTED_RUNTIME_METHODS=ccall,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile
+  --pre-js ${WEB_DIR}/pre.js)
+
+# The assets as one preloaded package, rebuilt when any asset changes; the
+# game's code does not relink for it.
+find_program(WEB_PYTHON python3 REQUIRED)
+file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_custom_command(
+  OUTPUT ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE}
+  COMMAND ${WEB_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WEB_SITE}/game.data
+          --preload ${CMAKE_SOURCE_DIR}/assets@/assets --exclude LICENSE --js-output=${WEB_SITE}/game.data.js
+  DEPENDS ${WEB_ASSETS}
+  COMMENT "Packing assets for the web page"
+  VERBATIM)
+add_custom_target(web_data ALL DEPENDS ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js)
+
+set(WEB_PAGE ${WEB_DIR}/page/index.html ${WEB_DIR}/page/manifest.webmanifest)
+add_custom_command(
+  OUTPUT ${WEB_SITE}/index.html ${WEB_SITE}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_PAGE} ${WEB_SITE}
+  DEPENDS ${WEB_PAGE}
+  VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${WEB_SITE}/index.html ${WEB_SITE}/manifest.webmanifest)
+
+# pre.js is linked into game.js: a change to it relinks.
+cmake_language(DEFER CALL set_property TARGET game APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/pre.js)

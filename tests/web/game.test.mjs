@@ -1,0 +1,186 @@
+// The web build on a phone-sized touch screen in headless Chromium: start-up,
+// the menus, the on-screen controls, saves that outlive a reload, the page's
+// phone behaviour. Run by tools/web-test (which builds and serves the page).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { BASE_URL, GamePage, launchBrowser, names, phoneContext, sleep, OUT_DIR } from './game_page.mjs';
+
+let browser;
+const figures = {};
+
+before(async () => { browser = await launchBrowser(); });
+after(async () => {
+  await browser?.close();
+  writeFileSync(join(OUT_DIR, 'figures.json'), JSON.stringify(figures, null, 2) + '\n');
+});
+
+// A fresh phone (its own IndexedDB) with the game open on it.
+async function freshGame(options) {
+  const context = await phoneContext(browser, options);
+  return { context, game: await GamePage.open(context) };
+}
+
+test('the page starts on the main menu without errors, and sound starts with the first touch', async () => {
+  const { context, game } = await freshGame();
+  await game.waitScene(names.menu);
+  const stats = await game.stats();
+  figures.main_menu_shown_ms = Math.round(stats.scene_shown_at_ms);
+  assert.ok(stats.audio_open, 'the audio device is open');
+  const audioState = () => game.run(() => Module.SDL2?.audioContext?.state);
+  assert.equal(await audioState(), 'suspended', 'no sound before the player touches the page');
+  // A touch on the backdrop, away from every button.
+  await game.tap({ x: 5, y: 5 });
+  await game.waitFor(async () => (await audioState()) === 'running', 'the audio context to run');
+  assert.equal(await game.scene(), names.menu, 'a touch on no button changes nothing');
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
+test('tapping play, the first zone and its first level starts that level', async () => {
+  const { context, game } = await freshGame();
+  await game.playFirstLevel();
+  assert.equal(await game.scene(), names.level);
+  assert.ok((await game.object(names.hero)).found, 'the level has its hero');
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
+test('on-screen controls: run, jump, and both at once with two fingers', async (t) => {
+  const { context, game } = await freshGame();
+  await game.enterLevel();
+  const run = await game.pointOf(names.run);
+  const jump = await game.pointOf(names.jump);
+
+  await t.test('holding the run button moves the hero right', async () => {
+    const start = await game.heroAtRest();
+    await game.fingerDown(1, run);
+    const during = await game.waitFor(async () => {
+      const o = await game.object(names.hero);
+      return o.x > start.x + 0.5 ? o : null;
+    }, 'the hero to run right', 2000).finally(() => game.fingerUp(1));
+    assert.ok(during.x > start.x + 0.5, `hero ran right: ${start.x} -> ${during.x}`);
+    const after = await game.heroAtRest();
+    assert.ok(after.x - during.x < 1.5, 'the hero stops soon after the finger lifts');
+  });
+
+  await t.test('a tap on the jump button lifts the hero off the ground', async () => {
+    const start = await game.heroAtRest();
+    await game.tap(jump);
+    const top = await game.waitFor(async () => {
+      const o = await game.object(names.hero);
+      return o.y > start.y + 0.5 ? o : null;
+    }, 'the hero to rise', 2000);
+    assert.ok(top.y > start.y + 0.5);
+    const landed = await game.heroAtRest();
+    assert.ok(Math.abs(landed.y - start.y) < 0.25, `landed back on the ground: ${start.y} -> ${landed.y}`);
+  });
+
+  await t.test('two fingers: running while a second finger jumps', async () => {
+    const start = await game.heroAtRest();
+    const hero = () => game.object(names.hero);
+    await game.fingerDown(1, run);
+    try {
+      await game.waitFor(async () => (await hero()).x > start.x + 0.2, 'the hero to start running', 2000);
+      await game.fingerDown(2, jump);
+      const airborne = await game.waitFor(async () => {
+        const o = await hero();
+        return o.y > start.y + 0.5 ? o : null;
+      }, 'the hero to jump while running', 2000);
+      await game.fingerUp(2);
+      // The first finger still holds the run button.
+      const later = await game.waitFor(async () => {
+        const o = await hero();
+        return o.x > airborne.x + 0.3 ? o : null;
+      }, 'the hero to keep running after the second finger lifted', 2000);
+      assert.ok(later.x > airborne.x + 0.3);
+    } finally {
+      if (game.fingers.has(2)) await game.fingerUp(2);
+      await game.fingerUp(1);
+    }
+  });
+
+  await sleep(500);
+  await game.page.screenshot({ path: join(OUT_DIR, 'level.png') });
+  // The frame budget of a level: time inside the frame function, and between animation frames.
+  await game.stats(true);
+  const intervals = await game.run(() => new Promise((done) => {
+    const at = [];
+    const step = (now) => { at.push(now); if (at.length <= 120) requestAnimationFrame(step); else done(at); };
+    requestAnimationFrame(step);
+  }));
+  const stats = await game.stats();
+  const gaps = intervals.slice(1).map((v, i) => v - intervals[i]).sort((a, b) => a - b);
+  figures.level_frame_ms_avg = +stats.frame_ms_avg.toFixed(2);
+  figures.level_frame_ms_max = +stats.frame_ms_max.toFixed(2);
+  figures.level_animation_frame_ms_median = +gaps[gaps.length >> 1].toFixed(1);
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
+test('a collected coin and a finished level are in the store after a reload', async () => {
+  const { context, game } = await freshGame();
+  await game.enterLevel();
+  await game.heroAtRest();
+  const money = (await game.store(names.moneyKey)).int;
+  // The exit opens the next level of the zone picked in the menus (none when the level was loaded directly).
+  const levelKey = names.throughMenus ? names.openedLevelKey : null;
+  const spawn = (object) => game.probe({ op: 'spawn', object, at: names.hero });
+  let made = await spawn(names.coin);
+  assert.ok(made.ok, `coin placed on the hero: ${made.error ?? ''}`);
+  await game.waitFor(async () => !(await game.object(made.name)).found, 'the coin to be collected', 3000);
+  made = await spawn(names.exit);
+  assert.ok(made.ok, `exit placed on the hero: ${made.error ?? ''}`);
+  await game.waitFor(async () => (await game.store(names.moneyKey)).int === money + 1, 'the coin paid in', 3000);
+  if (levelKey) assert.equal((await game.store(levelKey)).int, 1, 'the exit opened the next level');
+  const copied = await game.savesCopied();
+  assert.equal(copied.failures, 0);
+  assert.ok(copied.copies > 0, 'the store was copied to IndexedDB');
+
+  await game.reload();
+  if (levelKey) assert.equal((await game.store(levelKey)).int, 1, 'the opened level is remembered');
+  assert.equal((await game.store(names.moneyKey)).int, money + 1, 'the coin is in the balance');
+  assert.deepEqual(game.errors, []);
+  await context.close();
+
+  const other = await freshGame();
+  assert.equal((await other.game.store(names.moneyKey)).int, money, 'another phone starts afresh');
+  await other.context.close();
+});
+
+test('hiding the tab asks the game to pause and silences it', async (t) => {
+  const { context, game } = await freshGame();
+  await game.enterLevel();
+  await game.heroAtRest();
+  const setHidden = (hidden) => game.run((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await setHidden(true);
+  let stats = await game.stats();
+  assert.equal(stats.hidden, true);
+  assert.equal(stats.pauses_asked, 1);
+  await setHidden(false);
+  stats = await game.stats();
+  assert.equal(stats.hidden, false);
+  await t.test('the level shows its pause panel', { todo: 'the level interface does not take Escape as its pause yet' },
+    async () => {
+      await game.waitFor(async () => (await game.object(names.pausePanel)).active, 'the pause panel', 2000);
+    });
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
+test('held upright, the page asks to rotate the phone; sideways it shows the game', async () => {
+  const context = await phoneContext(browser, { width: 390, height: 844 });
+  const page = await context.newPage();
+  await page.goto(`${BASE_URL}/index.html`);
+  assert.equal(await page.locator('#rotate').isVisible(), true, 'portrait: the hint shows');
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('rotate')).display === 'none');
+  const box = await page.locator('#canvas').boundingBox();
+  assert.deepEqual([box.width, box.height], [844, 390], 'the canvas fills the screen');
+  await context.close();
+});

@@ -1,0 +1,228 @@
+// Drives the web build in headless Chromium as a phone would: a landscape
+// touch screen, fingers through the DevTools protocol (several at once), and
+// the page's probe (web_probe, see src/platform/web/page_probe.hpp) to ask the
+// game where things are and what it holds.
+//
+// Environment (tools/web-test sets it): BASE_URL (the served build/web/site),
+// CHROMIUM (the browser), PLAYWRIGHT_CORE (the module's index.mjs), OUT_DIR.
+import { pathToFileURL } from 'node:url';
+import { execSync } from 'node:child_process';
+
+const { chromium } = await import(pathToFileURL(process.env.PLAYWRIGHT_CORE ?? 'playwright-core').href);
+
+export const BASE_URL = process.env.BASE_URL ?? 'http://127.0.0.1:8080';
+export const OUT_DIR = process.env.OUT_DIR ?? '.';
+
+// What the tests look for, by the names the scenes give them.
+export const names = {
+  menu: 'main_menu',
+  // From the main menu to the first level: the button to tap on each screen.
+  path: [
+    { scene: 'main_menu', button: { name: 'play' } },
+    { scene: 'zone_select', button: { name: 'btn_zone01' } },
+    // Level buttons are copies of one template: their caption tells them apart.
+    { scene: 'zone01', button: { label: /^\D*0?1$/ } },
+  ],
+  // WEB_TEST_LEVEL=sandbox_level tries the controls on another level, loaded
+  // directly rather than through the menus.
+  level: process.env.WEB_TEST_LEVEL ?? 'zone01_level1',
+  throughMenus: !process.env.WEB_TEST_LEVEL,
+  // Buttons that close what a level may show first (its story panel).
+  levelIntro: ['history_ok'],
+  hero: 'player',
+  run: 'btn_right',
+  jump: 'btn_jump',
+  // Placed on the hero to collect a coin and to finish the level: a coin as the
+  // levels place theirs, and an exit as the levels describe theirs.
+  coin: { template: 'coin' },
+  exit: { name: 'test_exit', components: [
+    { type: 'BoxCollider', fields: { size: [1.2, 2], overlap_only: true } },
+    { type: 'portal' },
+  ] },
+  pausePanel: 'panel_pause',
+  // Written by the exit of level 1 of zone01: the key that opens level 2, and the coins.
+  openedLevelKey: 'zone01_level2',
+  moneyKey: 'money',
+};
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
+    // No network beyond the local server; WebGL on the CPU (there is no GPU here).
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'],
+  });
+}
+
+/// A phone held sideways (CSS pixels), with a touch screen and a high-density display.
+export function phoneContext(browser, { width = 844, height = 390, dpr = 2 } = {}) {
+  return browser.newContext({ viewport: { width, height }, hasTouch: true, isMobile: true, deviceScaleFactor: dpr });
+}
+
+export class GamePage {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+    this.errors = [];       // console errors and uncaught exceptions
+    this.fingers = new Map();  // id -> {x, y}
+    page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
+    page.on('pageerror', (e) => this.errors.push(String(e)));
+  }
+
+  static async open(context, query = '') {
+    const page = await context.newPage();
+    const game = new GamePage(page, await context.newCDPSession(page));
+    await game.load(query);
+    return game;
+  }
+
+  async load(query = '') {
+    await this.page.goto(`${BASE_URL}/index.html${query}`);
+    // The probe answers once main() has handed the frames to the browser.
+    await this.waitFor(() => this.run(() => {
+      try {
+        return JSON.parse(Module.ccall('web_probe', 'string', ['string'], ['{"op":"stats"}'])).frames > 0;
+      } catch (e) {
+        return false;  // the runtime is still loading
+      }
+    }), 'the game to start', 30000);
+  }
+
+  /// Runs `fn(arg)` in the page. Not through page.evaluate: that counts as a
+  /// user gesture, and the page must see no gesture but the test's own touches.
+  async run(fn, arg) {
+    const expression = `(${fn.toString()})(${JSON.stringify(arg ?? null)})`;
+    const reply = await this.cdp.send('Runtime.evaluate',
+                                      { expression, returnByValue: true, awaitPromise: true, userGesture: false });
+    if (reply.exceptionDetails) throw new Error(reply.exceptionDetails.exception?.description ?? reply.exceptionDetails.text);
+    return reply.result.value;
+  }
+
+  async reload() {
+    this.fingers.clear();
+    await this.load();
+  }
+
+  probe(request) {
+    return this.run((r) => JSON.parse(Module.ccall('web_probe', 'string', ['string'], [JSON.stringify(r)])), request);
+  }
+
+  async waitFor(check, what, timeout = 15000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const value = await check();
+      if (value) return value;
+      if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+      await sleep(50);
+    }
+  }
+
+  async scene() { return (await this.probe({ op: 'scene' })).scene; }
+
+  async waitScene(name) {
+    await this.waitFor(async () => (await this.scene()) === name, `scene ${name} (now: ${await this.scene()})`);
+  }
+
+  async object(name) { return this.probe({ op: 'object', name }); }
+
+  async buttons() { return (await this.probe({ op: 'buttons' })).buttons; }
+
+  async store(key) { return this.probe({ op: 'store', key }); }
+
+  /// The button matching {name} or {label} (a string or a RegExp), or null.
+  async findButton(match) {
+    const fits = (b) => (match.name === undefined || b.name === match.name) &&
+      (match.label === undefined || (match.label instanceof RegExp ? match.label.test(b.label) : b.label === match.label));
+    return (await this.buttons()).find((b) => b.interactable && fits(b)) ?? null;
+  }
+
+  /// Page coordinates of the centre of a rect given as fractions of the canvas.
+  async pagePoint(rect) {
+    const box = await this.page.locator('#canvas').boundingBox();
+    return { x: box.x + box.width * (rect[0] + rect[2] / 2), y: box.y + box.height * (rect[1] + rect[3] / 2) };
+  }
+
+  async pointOf(name) {
+    const o = await this.object(name);
+    if (!o.found || !o.rect) throw new Error(`no on-screen object '${name}'`);
+    return this.pagePoint(o.rect);
+  }
+
+  touchPoints() { return [...this.fingers].map(([id, p]) => ({ id, x: p.x, y: p.y })); }
+
+  /// Puts finger `id` down at a page point and keeps it there.
+  async fingerDown(id, point) {
+    this.fingers.set(id, point);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.touchPoints() });
+  }
+
+  async fingerUp(id) {
+    const p = this.fingers.get(id);
+    this.fingers.delete(id);
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [{ id, x: p.x, y: p.y }] });
+  }
+
+  /// A quick tap of a free finger: down and up with no frame in between guaranteed.
+  async tap(point, id = 9) {
+    await this.fingerDown(id, point);
+    await this.fingerUp(id);
+  }
+
+  async tapObject(name) { await this.tap(await this.pointOf(name)); }
+
+  /// Into the level under test, ready to play: through the menus, or loaded
+  /// directly (WEB_TEST_LEVEL); then its opening panels closed.
+  async enterLevel() {
+    if (names.throughMenus) {
+      await this.playFirstLevel();
+    } else {
+      const loaded = await this.probe({ op: 'load', scene: names.level });
+      if (!loaded.ok) throw new Error(loaded.error);
+      await this.waitFor(async () => (await this.probe({ op: 'scene' })).index === loaded.index, `scene ${names.level}`);
+    }
+    await this.waitFor(async () => (await this.object(names.hero)).found, 'the hero');
+    for (const name of names.levelIntro) {
+      const button = await this.findButton({ name });
+      if (!button) continue;
+      await this.tap(await this.pagePoint(button.rect));
+      await this.waitFor(async () => !(await this.findButton({ name })), `${name} to close`);
+    }
+  }
+
+  /// From the main menu to the first level, tapping the buttons of `names.path`.
+  async playFirstLevel() {
+    for (const step of names.path) {
+      await this.waitScene(step.scene);
+      const button = await this.waitFor(() => this.findButton(step.button),
+                                        `button ${JSON.stringify(step.button, (k, v) => v instanceof RegExp ? String(v) : v)} on ${step.scene}`);
+      await this.tap(await this.pagePoint(button.rect));
+    }
+    await this.waitScene(names.level);
+  }
+
+  /// The hero's position once it stands still (on the ground).
+  async heroAtRest() {
+    let last = null;
+    return this.waitFor(async () => {
+      const o = await this.object(names.hero);
+      if (!o.found) return null;
+      const still = last && Math.abs(o.x - last.x) < 1e-3 && Math.abs(o.y - last.y) < 1e-3;
+      last = o;
+      if (still) return o;
+      await sleep(100);
+      return null;
+    }, 'the hero to stand still');
+  }
+
+  async stats(reset = false) { return this.probe({ op: 'stats', reset }); }
+
+  /// Waits until every store write so far has been copied to IndexedDB.
+  async savesCopied() {
+    await this.waitFor(() => this.run(() => !Module.saves.busy && !Module.saves.again), 'saves copied');
+    return this.run(() => ({ copies: Module.saves.copies, failures: Module.saves.failures }));
+  }
+}
+
+export { sleep };
