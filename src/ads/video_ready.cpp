@@ -1,8 +1,9 @@
 #include "ads/video_ready.hpp"
 
+#include "platform/ads/ad_networks.hpp"
+
 namespace game {
 
-// No video ad network is wired in yet, so nothing is ever ready.
-bool video_placement_ready(std::string_view) { return false; }
+bool video_placement_ready(std::string_view placement) { return engine::ads::video_network().is_ready(placement); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "flow/level_change.hpp"
 
+#include "ads/video_ads.hpp"
 #include "ads/video_ready.hpp"
 #include "flow/actual_scene.hpp"
 #include "flow/scene_plan.hpp"
@@ -94,10 +95,9 @@ void level_change::shop() {
     money = engine::Ref<engine::ui::Text>(find("moneytxt"));
 }
 
-// The menu's rewarded video (video_ads::rewardAds_menu) comes with the video
-// ad network; until then no placement is ever ready, the button stays closed
-// and this asks for nothing.
-void level_change::reward() {}
+void level_change::reward() {
+    if (video_ads* ads = video_ads::instance.get()) ads->rewardAds_menu();
+}
 
 void level_change::active_message() { start(ads_reward_complete()); }
 

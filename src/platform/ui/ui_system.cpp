@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,17 +48,38 @@ std::vector<Element> elements(World& world) {
     return out;
 }
 
+// How far `p` lies outside `r` (0 inside), along the farther axis.
+float outside(const Rect& r, Vec2 p) {
+    const float dx = std::max({r.x - p.x, 0.f, p.x - (r.x + r.w)});
+    const float dy = std::max({r.y - p.y, 0.f, p.y - (r.y + r.h)});
+    return std::max(dx, dy);
+}
+
 // What a pointer at `p` lands on: the topmost interactable button or input
-// field, unless a blocking image lies above it.
+// field, unless a blocking image lies above it. A button's hit margin widens it
+// beyond its drawing (thumbs are wider than the art): a drawn button under the
+// pointer still wins, and of two margins the one of the nearer button.
 GameObject* hit(const std::vector<Element>& els, Vec2 p) {
+    GameObject* near = nullptr;
+    float near_d = 0;
     for (auto it = els.rbegin(); it != els.rend(); ++it) {
-        if (!it->rect.contains(p)) continue;
         GameObject& o = *it->object;
+        if (!it->rect.contains(p)) {
+            const Button* b = o.get<Button>();
+            if (b && b->interactable && b->hit_margin > 0) {
+                const float d = outside(it->rect, p);
+                if (d <= b->hit_margin && (!near || d < near_d)) {
+                    near = &o;
+                    near_d = d;
+                }
+            }
+            continue;
+        }
         if (Button* b = o.get<Button>(); b && b->interactable) return &o;
         if (InputField* f = o.get<InputField>(); f && f->interactable) return &o;
-        if (Image* i = o.get<Image>(); i && i->visible && i->block_pointer) return nullptr;
+        if (Image* i = o.get<Image>(); i && i->visible && i->block_pointer) return near;
     }
-    return nullptr;
+    return near;
 }
 
 Button* held_by(World& world, int pointer) {
@@ -95,10 +118,36 @@ void blit(SDL_Renderer* ren, const Texture& t, const Rect& r, Color c, float fra
     SDL_RenderCopyF(ren, t.texture, &src, &dst);
 }
 
+// On a renderer that stretches and tints slowly, at SDL scale 1, a sprite is
+// copied 1:1 from a copy scaled to its size and tinted once.
+bool unstretched_blit(SDL_Renderer* ren, const std::string& sprite, const Texture& t, const Rect& r, Color c,
+                      float fraction) {
+    if (!stretches_slowly(ren)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(ren, &sx, &sy);
+    const int w = int(std::lround(r.w)), h = int(std::lround(r.h));
+    const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+    if (sx != 1 || sy != 1 || (w == t.w && h == t.h && !tinted) || w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return false;
+    if (fraction <= 0 || c.a == 0) return true;
+    const std::uint32_t tint = std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+    Texture s = scaled_sprite_texture(ren, sprite, w, h, tint);
+    const bool baked = s.texture != nullptr;
+    if (!baked && tinted) s = scaled_sprite_texture(ren, sprite, w, h, 0xffffffffu);  // modulated below
+    if (!s.texture) return false;
+    SDL_SetTextureColorMod(s.texture, baked ? 255 : c.r, baked ? 255 : c.g, baked ? 255 : c.b);
+    SDL_SetTextureAlphaMod(s.texture, baked ? 255 : c.a);
+    const int shown = std::max(1, int(std::lround(float(w) * std::min(fraction, 1.f))));
+    const SDL_Rect src{0, 0, shown, h};
+    const SDL_Rect dst{int(std::lround(r.x)), int(std::lround(r.y)), shown, h};
+    SDL_RenderCopy(ren, s.texture, &src, &dst);
+    return true;
+}
+
 void picture(SDL_Renderer* ren, const std::string& sprite, const Rect& r, Color c, float fraction = 1) {
     Texture t = sprite_texture(ren, sprite);
     if (t.texture) {
-        blit(ren, t, r, c, fraction);
+        if (!unstretched_blit(ren, sprite, t, r, c, fraction)) blit(ren, t, r, c, fraction);
     } else {
         Rect part = r;
         part.w *= fraction;
@@ -153,7 +202,11 @@ void draw_element(SDL_Renderer* ren, const Element& e) {
         label(ren, t->label_id(), t->text, t->font_size, t->bold, t->color, e.rect, t->alignment);
 }
 
+Overlay* overlay = nullptr;
+
 }  // namespace
+
+void set_overlay(Overlay* o) { overlay = o; }
 
 Vec2 screen_size() { return {float(kScreenWidth), float(kScreenHeight)}; }
 
@@ -167,12 +220,17 @@ void draw(World& world, SDL_Renderer* renderer) {
     SDL_GetRenderDrawBlendMode(renderer, &mode);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const Element& e : elements(world)) draw_element(renderer, e);
+    if (overlay) overlay->draw(renderer);
     SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
 }
 
 void pointer(World& world, int finger, Vec2 screen, PointerPhase phase) {
     if (finger < 0 || finger >= Button::kMaxFingers) return;
+    if (overlay && overlay->pointer(finger, screen, phase)) {
+        if (Button* held = held_by(world, finger)) held->release(finger, false);
+        return;
+    }
     std::vector<Element> els = elements(world);
     GameObject* target = hit(els, screen);
     Button* under = target ? target->get<Button>() : nullptr;
@@ -193,6 +251,8 @@ void pointer(World& world, int finger, Vec2 screen, PointerPhase phase) {
             break;
     }
 }
+
+GameObject* hit_object(World& world, Vec2 screen) { return hit(elements(world), screen); }
 
 bool press_button(World& world, std::string_view name, bool down) {
     GameObject* o = world.find(name).get();

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 
 namespace engine {
+class GameObject;
 class World;
 }
 
@@ -41,6 +42,9 @@ void draw(World& world, SDL_Renderer* renderer);
 /// mouse: while its button is held). Other finger numbers are ignored.
 void pointer(World& world, int finger, Vec2 screen, PointerPhase phase);
 
+/// @brief The button or input field a pointer at `screen` would land on, or null.
+GameObject* hit_object(World& world, Vec2 screen);
+
 /// @brief Presses (down) or releases (up, a click) the button object of that
 /// name, as a scripted pointer of its own; false if no active object of that
 /// name has a button.
@@ -53,6 +57,19 @@ void backspace(World& world);
 /// @brief The focused input field on an active object, or null (the app starts
 /// SDL text input, and so the phone's keyboard, while there is one).
 InputField* focused_field(World& world);
+
+/// @brief A layer above every element (the ads): drawn last, and offered every
+/// pointer event before the elements are; an event it takes reaches nothing
+/// below, and a button that finger held lets go without a click.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void draw(SDL_Renderer* renderer) = 0;
+    /// @brief True if the overlay takes the event.
+    virtual bool pointer(int finger, Vec2 screen, PointerPhase phase) = 0;
+};
+/// @brief The one overlay (null: none).
+void set_overlay(Overlay* overlay);
 
 /// @brief Frees the interface's textures made for `renderer`: call it before
 /// destroying that renderer (or when its device resets).

@@ -1,0 +1,34 @@
+#include "ads/register_ads.hpp"
+
+#include "ads/banner_ads.hpp"
+#include "ads/interstitial_ads.hpp"
+#include "ads/reward_ads_button.hpp"
+#include "ads/reward_message.hpp"
+#include "ads/video_ads.hpp"
+#include "flow/operations.hpp"
+#include "platform/registry.hpp"
+
+namespace game {
+
+void register_ad_types(engine::TypeRegistry& reg) {
+    // The drivers have no authored fields: their identifiers are ad settings.
+    reg.add<banner_ads>("banner_ads");
+    reg.add<video_ads>("video_ads");
+    reg.add<interstitial_ads>("interstitial_ads");
+    reg.add<reward_message>("reward_message")
+        .field("reward_msg", &reward_message::reward_msg)
+        .field("level_chang", &reward_message::level_chang);
+    reg.add<reward_ads_button>("reward_ads_button");
+
+    operation_table& ops = operations();
+    ops.add("update_coins", &reward_message::update_coins);
+    ops.add("update_coins_menu", &reward_message::update_coins_menu);
+    ops.add("gameOver_ads", &banner_ads::gameOver_ads);
+    ops.add("show_ads", &banner_ads::show_ads);
+    ops.add("showads", &video_ads::showads);
+    ops.add("gameoverAds", &video_ads::gameoverAds);
+    ops.add("rewardAds", &video_ads::rewardAds);
+    ops.add("show_interstitial", &interstitial_ads::show_interstitial);
+}
+
+}  // namespace game
