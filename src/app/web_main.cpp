@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/game_setup.hpp"
+#include "platform/ads/ad_frame_hook.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
@@ -52,6 +53,7 @@ int run_in_browser(const Options& options) {
     world.load_scene(start);
     game->loop = std::make_unique<engine::FrameLoop>(world, *game->window);
     game->loop->set_tick_limit(options.ticks);
+    engine::ads::hook_ads(*game->loop);  // ad overlays run on the page's real time
     engine::web::run_in_browser(world, *game->loop, *game->window);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/audio/audio_backend.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/clip_library.hpp"
+#include "platform/audio/volume.hpp"
 
 namespace engine::audio {
 
@@ -21,7 +22,8 @@ void AudioSource::play() {
     Clip* c = find_clip(clip);
     if (!c) return;
     length_ = c->length;
-    applied_volume_ = clamp01(volume);
+    music_ = is_music(*c);
+    applied_volume_ = clamp01(volume) * group_volume(music_);
     voice_ = backend().play(*c, loop, applied_volume_);
     state_ = State::Playing;
 }
@@ -51,7 +53,7 @@ void AudioSource::on_start() {
 
 void AudioSource::on_update() {
     if (state_ != State::Playing) return;
-    if (float v = clamp01(volume); v != applied_volume_) {
+    if (float v = clamp01(volume) * group_volume(music_); v != applied_volume_) {
         applied_volume_ = v;
         backend().set_volume(voice_, v);
     }

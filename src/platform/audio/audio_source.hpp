@@ -36,6 +36,8 @@ public:
     bool is_paused() const { return state_ == State::Paused; }
     /// @brief Seconds of the clip played so far.
     double time() const { return double(played_ticks_) / World::kTicksPerSecond; }
+    /// @brief The volume the sound plays at: its own times its group's (music or effects).
+    float applied_volume() const { return applied_volume_; }
 
     void on_start() override;
     void on_update() override;
@@ -50,6 +52,7 @@ private:
     double length_ = -1;
     int voice_ = -1;
     float applied_volume_ = 1;
+    bool music_ = false;  // the clip is music (the music volume applies)
 };
 
 }  // namespace engine::audio

@@ -14,14 +14,27 @@ FrameLoop::FrameLoop(World& world, GameWindow& window)
     // Frames beyond the tick rate would only repeat the same picture, and a
     // driver may claim vertical sync without waiting: hold frames to the cap.
     double fps = 60;
-    if (const char* cap = std::getenv("GAME_FRAME_CAP")) fps = std::atof(cap);
+    if (const char* cap = std::getenv("GAME_FRAME_CAP")) {
+        fps = std::atof(cap);
+        cap_from_env_ = true;
+    }
 #ifdef __EMSCRIPTEN__
     fps = 0;  // the browser paces its animation frames itself
 #endif
     frame_seconds_ = fps > 0 ? 1.0 / fps : 0;
 }
 
+void FrameLoop::set_frame_cap(double fps) {
+#ifndef __EMSCRIPTEN__
+    if (!cap_from_env_) frame_seconds_ = fps > 0 ? 1.0 / fps : 0;
+#else
+    (void)fps;
+#endif
+}
+
 void FrameLoop::handle_event(const SDL_Event& e) {
+    for (auto& filter : event_filters_)
+        if (filter(e)) return;
     if (e.type == SDL_QUIT) {
         finished_ = true;
         return;
@@ -43,12 +56,16 @@ bool FrameLoop::frame() {
     const double freq = double(SDL_GetPerformanceFrequency());
     const double elapsed = last_counter_ ? double(now - last_counter_) / freq : 0;
     last_counter_ = now;
+    frame_interval_ = elapsed;
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e);
     if (finished_) return false;
 
-    int ticks = pacer_.take(elapsed);
+    int ticks = pacer_.take(elapsed * speed_);
+    bool may_tick = true;
+    for (auto& gate : tick_gates_) may_tick = gate() && may_tick;
+    if (!may_tick) ticks = 0;  // the game stands still meanwhile
     for (int i = 0; i < ticks; ++i) {
         if (tick_limit_ >= 0 && ticks_run_ >= tick_limit_) break;
         if (before_tick_) before_tick_();
@@ -61,8 +78,9 @@ bool FrameLoop::frame() {
     window_.present(world_);
     if (tick_limit_ >= 0 && ticks_run_ >= tick_limit_) finished_ = true;
 
+    frame_work_ = double(SDL_GetPerformanceCounter() - now) / freq;
     if (frame_seconds_ > 0) {
-        const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+        const double spent = frame_work_;
         if (spent < frame_seconds_) SDL_Delay(Uint32((frame_seconds_ - spent) * 1000.0));
     }
     return !finished_;

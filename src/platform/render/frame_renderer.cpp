@@ -160,19 +160,21 @@ SDL_Texture* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect&
     const ScaledKey key{sheet.serial, frame.x, frame.y, frame.w, frame.h, out_w, out_h, tint};
     baked = true;
     auto it = scaled_.find(key);
-    if (it == scaled_.end() && tint != kWhite) {
-        // A passing tint (a flash, a fade) modulates the untinted copy instead.
-        ScaledKey plain = key;
-        plain.tint = kWhite;
-        it = scaled_.find(plain);
-        baked = it == scaled_.end();
-    }
     if (it != scaled_.end()) {
         it->second.used = frames_;
         return it->second.texture;
     }
     if (asked_.size() > 4096) asked_.clear();
-    if (++asked_[key] < kScaledAfterAsks) return nullptr;
+    if (++asked_[key] < kScaledAfterAsks) {
+        // Not held long yet: a new tint (a flash, a fade) modulates the untinted copy.
+        ScaledKey plain = key;
+        plain.tint = kWhite;
+        it = tint != kWhite ? scaled_.find(plain) : scaled_.end();
+        if (it == scaled_.end()) return nullptr;
+        it->second.used = frames_;
+        baked = false;
+        return it->second.texture;
+    }
     asked_.erase(key);
     const std::size_t pixels = std::size_t(out_w + 1) * std::size_t(out_h + 1);
     if (!sheet.image || scaled_pixels_ + pixels > kScaledMaxPixels) return nullptr;
@@ -345,10 +347,13 @@ void FrameRenderer::draw(World& world) {
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     const SDL_Rect picture{int(at.left), int(at.top), int(at.right - at.left), int(at.bottom - at.top)};
+    // The bars are black; with none, the background fill below covers every pixel.
+    if (picture.x > 0 || picture.y > 0 || picture.w < out_w || picture.h < out_h) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+
     SDL_RenderSetClipRect(renderer_, &picture);
     const Color bg = view.background;
     SDL_SetRenderDrawColor(renderer_, Color::to_byte(bg.r), Color::to_byte(bg.g), Color::to_byte(bg.b), 255);

@@ -7,11 +7,20 @@
 // order the sprites were created in. Sprites wholly off screen are skipped (only
 // the drawing; nothing else about them changes). Textures are made once per
 // sheet and kept; consecutive sprites of one sheet go out as one batch where the
-// SDL backend batches.
+// SDL backend batches, and among sprites of equal order and z a sprite moves up
+// to the others of its sheet when it overlaps none of those it passes (the
+// picture stays the same, the texture changes less often).
+//
+// SDL's software renderer blends a stretched copy pixel by pixel, several times
+// slower than a copy at 1:1. On it, a stretched upright sprite is drawn from a
+// copy of its frame scaled once to the size it shows at, its tint applied (kept
+// while it is used), and sheets without transparent pixels are copied without
+// blending.
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/bounds.hpp"
@@ -27,9 +36,20 @@ class World;
 /// off-screen ones left out).
 std::vector<SpriteRenderer*> draw_list(const World& world, const View& view);
 
+/// @brief One sprite of a draw list with what sorting and batching need.
+struct DrawEntry {
+    SpriteRenderer* sprite;
+    int order;
+    float z;
+    const SpriteSheet* sheet;
+    Bounds bounds;
+};
+/// @brief draw_list into lists the caller keeps (no allocation once they have room).
+void build_draw_list(const World& world, const View& view, std::vector<DrawEntry>& out);
+
 class FrameRenderer {
 public:
-    explicit FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit FrameRenderer(SDL_Renderer* renderer);
     ~FrameRenderer();
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
@@ -42,6 +62,10 @@ public:
     std::size_t texture_count() const { return textures_.size(); }
     /// @brief Sprites drawn by the last frame.
     int drawn() const { return drawn_; }
+    /// @brief How often the last frame changed from one sheet's texture to another's.
+    int texture_switches() const { return texture_switches_; }
+    /// @brief Pre-scaled frame copies kept (software renderer only).
+    std::size_t scaled_count() const { return scaled_.size(); }
 
 private:
     struct Segment {
@@ -55,15 +79,50 @@ private:
         float left = 0, top = 0, right = 0, bottom = 0;
         Vec2 to_output(Vec2 logical) const { return {origin.x + logical.x * scale, origin.y + logical.y * scale}; }
     };
-    SDL_Texture* texture_for(const SpriteSheet& sheet);
+    struct SheetTexture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  // no pixel of the sheet is see-through
+    };
+    // A frame scaled to the size it is shown at, one pixel wider and taller
+    // (the last column and row repeated) so a piece rounded up still fits.
+    struct ScaledKey {
+        std::uint64_t sheet;
+        int x, y, w, h;  // the frame in the sheet
+        int out_w, out_h;
+        std::uint32_t tint;  // RGBA bytes multiplied in
+        friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
+            return std::tie(a.sheet, a.x, a.y, a.w, a.h, a.out_w, a.out_h, a.tint) <
+                   std::tie(b.sheet, b.x, b.y, b.w, b.h, b.out_w, b.out_h, b.tint);
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t used = 0;  // the frame it was last drawn in
+    };
+    const SheetTexture& texture_for(const SpriteSheet& sheet);
+    /// The kept scaled copy for this size; `baked` tells whether the tint is in
+    /// its pixels (else the untinted copy came back, to be modulated). Null
+    /// until a size and tint have been asked for a few frames running, so a
+    /// sprite that grows or fades every frame is not copied every frame.
+    SDL_Texture* scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
+                            std::uint32_t tint, bool& baked);
+    void forget_unused_scaled();
     void draw_sprite(const SpriteRenderer& sprite, const View& view, const Placement& at);
     static void segments(float start, float repeats, int texels, std::vector<Segment>& out);
 
     SDL_Renderer* renderer_;
-    std::map<std::uint64_t, SDL_Texture*> textures_;  // by sheet serial
+    bool software_ = false;
+    std::map<std::uint64_t, SheetTexture> textures_;  // by sheet serial
+    std::map<ScaledKey, Scaled> scaled_;
+    std::map<ScaledKey, int> asked_;  // how often a copy not made yet was asked for
+    std::size_t scaled_pixels_ = 0;
+    std::uint64_t frames_ = 0;
     std::uint64_t generation_ = 0;
     std::vector<Segment> cols_, rows_;
+    std::vector<DrawEntry> entries_;
+    const SpriteSheet* last_sheet_ = nullptr;
     int drawn_ = 0;
+    int texture_switches_ = 0;
 };
 
 }  // namespace engine

@@ -7,11 +7,19 @@
 
 namespace engine {
 
+namespace {
+bool integer_scaling_ = false;
+}  // namespace
+
+void set_integer_scaling(bool on) { integer_scaling_ = on; }
+bool integer_scaling() { return integer_scaling_; }
+
 Letterbox letterbox(int out_w, int out_h) {
     Letterbox box;
     if (out_w <= 0 || out_h <= 0) return box;
     const double sx = double(out_w) / View::kWidth, sy = double(out_h) / View::kHeight;
-    const double s = std::min(sx, sy);
+    double s = std::min(sx, sy);
+    if (integer_scaling_ && s >= 1) s = std::floor(s);  // whole steps; below 1:1 nothing whole fits
     box.scale = float(s);
     // The renderer takes its viewport in whole logical pixels: round the bars the same way.
     box.logical_x = int(std::floor((double(out_w) / s - View::kWidth) * 0.5 + 1e-6));

@@ -15,6 +15,11 @@ struct Letterbox {
     Vec2 origin() const { return {float(logical_x) * scale, float(logical_y) * scale}; }  ///< in output pixels
 };
 
+/// @brief Scales only by whole steps (2x, 3x, ...) when the output is at least
+/// 1280x720, for crisp pixels with wider bars; off by default.
+void set_integer_scaling(bool on);
+bool integer_scaling();
+
 /// @brief The fit of the logical screen into an output of `out_w` x `out_h` pixels.
 Letterbox letterbox(int out_w, int out_h);
 

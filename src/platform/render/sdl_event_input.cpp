@@ -1,5 +1,6 @@
 #include "platform/render/sdl_event_input.hpp"
 
+#include "platform/input/key_bindings.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/sdl_keys.hpp"
 #include "platform/world.hpp"
@@ -30,9 +31,7 @@ int SdlEventInput::finger_slot(SDL_FingerID id, bool claim) {
 
 void SdlEventInput::release_all() {
     // Keys let go while another window had the focus would otherwise stay held.
-    for (std::size_t k = 0; k < held_.size(); ++k)
-        if (held_[k]) world_.input().key_up(static_cast<Key>(k));
-    held_.fill(false);
+    keys_.release_all(world_.input());
     if (mouse_down_) pointer(0, mouse_at_, ui::PointerPhase::Up);
     mouse_down_ = false;
 }
@@ -50,15 +49,10 @@ bool SdlEventInput::handle(const SDL_Event& e, const Sizes& sizes) {
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            auto key = key_from_sdl(e.key.keysym.sym);
+            auto key = input::bound_key(e.key.keysym.sym);  // the player's bindings
             if (!key) return false;
             if (e.key.repeat) return true;  // the key is still held: nothing new
-            const bool down = e.type == SDL_KEYDOWN;
-            held_[static_cast<std::size_t>(*key)] = down;
-            if (down)
-                world_.input().key_down(*key);
-            else
-                world_.input().key_up(*key);
+            keys_.set(input::Source::Keyboard, *key, e.type == SDL_KEYDOWN, world_.input());
             return true;
         }
         case SDL_MOUSEBUTTONDOWN:

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/input.hpp"
+#include "platform/input/key_sources.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "platform/vec.hpp"
 
@@ -31,6 +32,8 @@ public:
     /// @brief Lets go of every held key and the mouse (when the window loses focus).
     void release_all();
     static constexpr int kFingers = 10;
+    /// @brief The game keys held per device (a pad feeds the same keys).
+    input::KeySources& keys() { return keys_; }
 
 private:
     int finger_slot(SDL_FingerID id, bool claim);
@@ -38,7 +41,7 @@ private:
 
     World& world_;
     PointerSink sink_;
-    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+    input::KeySources keys_;
     bool mouse_down_ = false;
     Vec2 mouse_at_;
     std::array<SDL_FingerID, kFingers> fingers_{};

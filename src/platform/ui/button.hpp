@@ -38,6 +38,7 @@ public:
     std::string label;            ///< optional caption, centred
     int label_size = 24;
     Color label_color{0, 0, 0, 255};
+    float hit_margin = 0;         ///< pixels around the drawing that still press it (thumb-sized controls)
 
     void on_click(std::function<void()> fn) { add(click_, Obj{}, false, std::move(fn)); }
     void on_click(Obj owner, std::function<void()> fn) { add(click_, owner, true, std::move(fn)); }

@@ -25,7 +25,8 @@ void register_ui_types(TypeRegistry& reg) {
         .field("disabled_sprite", &Button::disabled_sprite)
         .field("label", &Button::label)
         .field("label_size", &Button::label_size)
-        .field("label_color", &Button::label_color);
+        .field("label_color", &Button::label_color)
+        .field("hit_margin", &Button::hit_margin);
     reg.add<Text>("Text")
         .field("text", &Text::text)
         .field("font_size", &Text::font_size)

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <cstring>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,8 +30,34 @@ struct LabelEntry {
 
 struct RendererCache {
     std::map<std::string, Texture> sprites;  // an empty texture remembers a failure
+    std::map<std::tuple<std::string, int, int, std::uint32_t>, Texture> scaled;
+    std::map<std::tuple<std::string, int, int, std::uint32_t>, int> asked;  // not made yet
     std::map<std::uint64_t, LabelEntry> labels;
+    // Rendered text no label shows any more, newest last: a label asking for the
+    // same text takes it back instead of rendering it again (a level restart
+    // brings new labels with the old texts; a counter goes back to a value).
+    std::vector<LabelEntry> spare;
+    int software = -1;  // -1: not asked yet
 };
+
+constexpr std::size_t kMaxSpareLabels = 64;
+
+void destroy(Texture& t);
+
+void keep_spare(RendererCache& cache, LabelEntry& e) {
+    if (!e.tex.texture) return;
+    if (cache.spare.size() >= kMaxSpareLabels) {
+        destroy(cache.spare.front().tex);
+        cache.spare.erase(cache.spare.begin());
+    }
+    cache.spare.push_back(e);
+    e.tex = {};
+}
+
+// Scaled sprites are few (each button at its size); past this many something
+// keeps changing size, and the lot is dropped and made again as needed.
+constexpr std::size_t kMaxScaled = 128;
+constexpr int kScaledAfterAsks = 3;
 
 std::map<SDL_Renderer*, RendererCache>& caches() {
     static std::map<SDL_Renderer*, RendererCache> c;
@@ -74,6 +102,20 @@ bool is_dir(const fs::path& p) {
     return fs::is_directory(p, ec);
 }
 
+// x * m / 255 per channel, as SDL's modulation does it at every copy.
+void multiply(SDL_Surface* s, std::uint32_t tint) {  // ARGB8888
+    if (tint == 0xffffffffu) return;
+    const Uint32 mr = tint >> 24, mg = (tint >> 16) & 0xff, mb = (tint >> 8) & 0xff, ma = tint & 0xff;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = ((p >> 24) * ma / 255) << 24 | (((p >> 16) & 0xff) * mr / 255) << 16 |
+                     (((p >> 8) & 0xff) * mg / 255) << 8 | ((p & 0xff) * mb / 255);
+        }
+    }
+}
+
 void destroy(Texture& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
     t = {};
@@ -105,6 +147,10 @@ void set_asset_dir(std::string dir) {
     for (auto& [r, cache] : caches()) {
         for (auto& [name, t] : cache.sprites) destroy(t);
         cache.sprites.clear();
+        for (auto& [key, t] : cache.scaled) destroy(t);
+        cache.scaled.clear();
+        for (auto& l : cache.spare) destroy(l.tex);  // made with the old fonts
+        cache.spare.clear();
     }
     for (auto& [key, f] : fonts())
         if (f) TTF_CloseFont(f);
@@ -148,17 +194,72 @@ Texture sprite_texture(SDL_Renderer* r, const std::string& name) {
     return t;
 }
 
+bool stretches_slowly(SDL_Renderer* r) {
+    if (!r) return false;
+    RendererCache& cache = caches()[r];
+    if (cache.software < 0) {
+        SDL_RendererInfo info;
+        cache.software = SDL_GetRendererInfo(r, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    }
+    return cache.software == 1;
+}
+
+Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint) {
+    if (!r || name.empty() || w <= 0 || h <= 0) return {};
+    RendererCache& cache = caches()[r];
+    auto key = std::make_tuple(name, w, h, tint);
+    auto it = cache.scaled.find(key);
+    if (it != cache.scaled.end()) return it->second;
+    if (cache.asked.size() > 1024) cache.asked.clear();
+    if (++cache.asked[key] < kScaledAfterAsks) return {};
+    cache.asked.erase(key);
+    if (cache.scaled.size() >= kMaxScaled) {
+        for (auto& [k, t] : cache.scaled) destroy(t);
+        cache.scaled.clear();
+    }
+    fs::path p = fs::path(asset_dir()) / "sprites" / name;
+    if (!p.has_extension()) p += ".png";
+    Texture t;
+    if (SDL_Surface* img = IMG_Load(p.string().c_str())) {
+        if (SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SetSurfaceBlendMode(img, SDL_BLENDMODE_NONE);  // copy the pixels, alpha and all
+            if (SDL_BlitScaled(img, nullptr, out, nullptr) == 0) {
+                multiply(out, tint);
+                t.texture = SDL_CreateTextureFromSurface(r, out);
+            }
+            SDL_FreeSurface(out);
+        }
+        SDL_FreeSurface(img);
+    }
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        t.w = w;
+        t.h = h;
+    }
+    cache.scaled[key] = t;  // a failure too: the caller falls back to stretching
+    return t;
+}
+
 Texture label_texture(SDL_Renderer* r, std::uint64_t label_id, const std::string& text, int size, bool bold,
                       TextAlign align) {
     if (!r) return {};
-    LabelEntry& e = caches()[r].labels[label_id];
+    RendererCache& cache = caches()[r];
+    LabelEntry& e = cache.labels[label_id];
     if (e.text == text && e.size == size && e.bold == bold && e.align == align) return e.tex;
-    destroy(e.tex);
+    keep_spare(cache, e);
     e.text = text;
     e.size = size;
     e.bold = bold;
     e.align = align;
     if (text.empty()) return {};
+    for (auto it = cache.spare.end(); it != cache.spare.begin();) {
+        --it;
+        if (it->text == text && it->size == size && it->bold == bold && it->align == align) {
+            e.tex = it->tex;
+            cache.spare.erase(it);
+            return e.tex;
+        }
+    }
     TTF_Font* f = font(size, bold);
     if (!f) return {};
     TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
@@ -197,7 +298,7 @@ void purge_forgotten(SDL_Renderer* r) {
         for (std::uint64_t id : forgotten()) {
             auto l = it->second.labels.find(id);
             if (l == it->second.labels.end()) continue;
-            destroy(l->second.tex);
+            keep_spare(it->second, l->second);
             it->second.labels.erase(l);
         }
     forgotten().clear();
@@ -209,7 +310,9 @@ void release_renderer_textures(SDL_Renderer* r) {
     auto it = caches().find(r);
     if (it == caches().end()) return;
     for (auto& [name, t] : it->second.sprites) destroy(t);
+    for (auto& [key, t] : it->second.scaled) destroy(t);
     for (auto& [id, l] : it->second.labels) destroy(l.tex);
+    for (auto& l : it->second.spare) destroy(l.tex);
     caches().erase(it);
 }
 

@@ -32,10 +32,24 @@ struct Texture {
 /// an empty texture (reported once) if it cannot be loaded.
 Texture sprite_texture(SDL_Renderer* r, const std::string& name);
 
+/// @brief The same sprite scaled once to `w` x `h` pixels with a tint multiplied
+/// in (`tint` is 0xRRGGBBAA, as SDL's colour and alpha modulation would apply
+/// it) and kept: for renderers that stretch and modulate slowly (see
+/// stretches_slowly()). Empty if it cannot be had, and until the same size and
+/// tint were asked for a few times (a fade or a growing sprite is not copied
+/// at every frame).
+Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint);
+
+/// @brief True for SDL's software renderer, which blends a stretched copy pixel
+/// by pixel, several times slower than a copy at 1:1.
+bool stretches_slowly(SDL_Renderer* r);
+
 enum class TextAlign { Left, Center, Right };
 
 /// @brief A label's text rendered in white; re-rendered only when text, size,
-/// weight or line alignment differ from the last call for this label id.
+/// weight or line alignment differ from the last call for this label id, and
+/// then only if no recently dropped label had that same look (a restarted
+/// level's labels take their predecessors' textures).
 Texture label_texture(SDL_Renderer* r, std::uint64_t label_id, const std::string& text, int size, bool bold,
                       TextAlign align);
 

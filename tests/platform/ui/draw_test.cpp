@@ -156,6 +156,28 @@ TEST_F(DrawTest, ALabelIsRenderedOnceUntilItsTextChanges) {
     EXPECT_EQ(pixels_not({0, 0, 300, 60}, kBlue), 0);
 }
 
+TEST_F(DrawTest, ANewLabelWithARecentlyDroppedTextTakesItsTexture) {
+    GameObject& first = element("title", {0, 0, 300, 60});
+    first.add<ui::Text>().text = "Mission";
+    frame();
+    const std::size_t before = ui::text_render_count();
+    // A restart: the old label goes, a new one with the same text and look comes.
+    h.world().remove(first.handle());
+    h.tick();
+    GameObject& second = element("title", {0, 0, 300, 60});
+    ui::Text& t = second.add<ui::Text>();
+    t.text = "Mission";
+    frame();
+    EXPECT_EQ(ui::text_render_count(), before) << "taken back, not rendered again";
+    EXPECT_GT(pixels_not({0, 0, 300, 60}, kBlue), 0);
+    t.font_size = 30;  // another look is rendered
+    frame();
+    EXPECT_EQ(ui::text_render_count(), before + 1);
+    t.font_size = 24;  // and the first look comes back from the spares
+    frame();
+    EXPECT_EQ(ui::text_render_count(), before + 1);
+}
+
 TEST_F(DrawTest, TextSitsWhereItsAlignmentSays) {
     GameObject& o = element("msg", {0, 0, 600, 200});
     ui::Text& t = o.add<ui::Text>();

@@ -1,0 +1,46 @@
+#include "app/player_experience.hpp"
+
+#include <cstdlib>
+
+#include "app/auto_fire.hpp"
+#include "app/hud_overlay.hpp"
+#include "app/jump_assist.hpp"
+#include "app/level_timer.hpp"
+#include "app/options_menu.hpp"
+#include "app/pause_key.hpp"
+#include "app/screen_layout.hpp"
+#include "app/sword_key.hpp"
+#include "app/texts.hpp"
+#include "platform/audio/volume.hpp"
+#include "platform/game_object.hpp"
+#include "platform/settings/settings.hpp"
+#include "platform/world.hpp"
+
+namespace game {
+
+void use_player_settings(bool headless) {
+    const char* env = std::getenv("GAME_SETTINGS");
+    std::string path = env && *env ? env : headless ? "" : engine::settings::default_path();
+    engine::settings::Settings s = path.empty() ? engine::settings::Settings() : engine::settings::load(path);
+    engine::settings::use(std::move(s), std::move(path));
+    engine::audio::set_music_volume(float(engine::settings::current().music_volume) / 100.f);
+    engine::audio::set_effects_volume(float(engine::settings::current().effects_volume) / 100.f);
+}
+
+void install_player_experience(engine::World& world) {
+    engine::GameObject& ux = world.create("ux");
+    ux.make_persistent();
+    // Order matters within a tick: the keys first, the screens before the layout
+    // that places them, the overlays last (drawn on top).
+    ux.add<pause_key>();
+    ux.add<sword_key>();
+    ux.add<jump_assist>();
+    ux.add<auto_fire>();
+    ux.add<level_timer>();
+    ux.add<options_menu>();
+    ux.add<screen_layout>();
+    ux.add<hud_overlay>();
+    world.on_scene_loaded(ux.handle(), [&world](int) { translate_scene(world); });
+}
+
+}  // namespace game
