@@ -29,5 +29,3 @@ void BM_TickObjectsWithSequences(benchmark::State& state) {
 BENCHMARK(BM_TickObjectsWithSequences)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 // What a hook may do: spawn, move, activate or remove any object, start
 // sequences and load a scene. Spawned objects start on the next tick; removals
 // take effect at the end of the tick; a scene load at the start of the next tick.
+#include <cstring>
 #include <string_view>
 
 #include "platform/component.hpp"
@@ -48,8 +49,15 @@ protected:
     /// (not at all if the object is removed first).
     template <class T>
     void invoke(void (T::*method)(), float delay) {
-        T* me = static_cast<T*>(this);
-        world().call_later(self_handle(), delay, [me, method] { (me->*method)(); });
+        static_assert(sizeof(method) <= World::kMethodBytes, "a member function pointer this large");
+        world().call_method_later(
+            self_handle(), delay, static_cast<T*>(this),
+            [](void* target, const void* m) {
+                void (T::*call)();
+                std::memcpy(&call, m, sizeof call);
+                (static_cast<T*>(target)->*call)();
+            },
+            &method, sizeof method);
     }
 
     Obj find(std::string_view name) const { return world().find(name); }

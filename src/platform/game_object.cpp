@@ -115,6 +115,7 @@ Component& GameObject::add_component(std::unique_ptr<Component> c, const std::st
     c->type_name_ = type_name.empty() ? registry().name_of(*c) : type_name;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    found_ = {};
     world_->register_component(ref);
     return ref;
 }

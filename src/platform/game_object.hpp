@@ -4,8 +4,10 @@
 //
 // Positions are world units; rotation is degrees about z. The transform is kept
 // local to the parent; `position()` and `set_position()` work in world space.
+#include <array>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -90,13 +92,30 @@ private:
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};
     std::vector<std::unique_ptr<Component>> components_;
+    // The last few get<T>() answers (a miss too): behaviours ask for the same
+    // components every tick, and a dynamic_cast per component is not cheap.
+    // Adding a component forgets them.
+    struct Found {
+        const std::type_info* type = nullptr;
+        void* hit = nullptr;
+    };
+    mutable std::array<Found, 4> found_{};
+    mutable unsigned found_next_ = 0;
 };
 
 template <class T>
 T* GameObject::get() const {
+    const std::type_info* want = &typeid(T);
+    for (const Found& f : found_)
+        if (f.type == want) return static_cast<T*>(f.hit);
+    T* hit = nullptr;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if (auto* t = dynamic_cast<T*>(c.get())) {
+            hit = t;
+            break;
+        }
+    found_[found_next_++ % found_.size()] = {want, hit};
+    return hit;
 }
 
 template <class T, class... Args>

@@ -22,8 +22,9 @@ std::optional<Key> key_from_name(std::string_view name) {
 void Input::begin_tick() {
     pressed_.fill(false);
     released_.fill(false);
-    std::vector<Event> events;
-    events.swap(deferred_);
+    std::vector<Event>& events = events_;
+    events.clear();
+    events.swap(deferred_);  // deferred_ takes the old room: nothing is allocated once warm
     events.insert(events.end(), queue_.begin(), queue_.end());
     queue_.clear();
     // A key that goes down and up in the same tick is pressed now and released

@@ -39,6 +39,7 @@ private:
     };
     std::vector<Event> queue_;
     std::vector<Event> deferred_;
+    std::vector<Event> events_;  // this tick's, kept for its room
     std::array<bool, static_cast<std::size_t>(Key::Count)> pressed_{}, released_{}, held_{};
 };
 

@@ -7,10 +7,12 @@
 // The first step runs inside `start`. A sequence ends for good when its object is
 // removed. Write sequences as member functions, never as capturing lambdas: the
 // lambda object would die before the coroutine that reads its captures.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
 #include "platform/coro.hpp"
+#include "platform/frame_pool.hpp"
 
 namespace engine {
 
@@ -21,6 +23,9 @@ public:
     struct promise_type {
         World* world = nullptr;
         std::uint64_t id = 0;
+        // Frames come from a pool, so starting a sequence allocates nothing once warm.
+        static void* operator new(std::size_t size) { return sequence_frame_alloc(size); }
+        static void operator delete(void* frame, std::size_t size) { sequence_frame_free(frame, size); }
         Sequence get_return_object() {
             return Sequence{coro::coroutine_handle<promise_type>::from_promise(*this)};
         }

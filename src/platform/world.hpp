@@ -12,12 +12,15 @@
 //   5. every-frame hooks;
 //   6. sequences and delayed calls whose waits have run out;
 //   7. removals that are due.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/component.hpp"
@@ -128,6 +131,12 @@ public:
     // -- sequences and delayed calls -----------------------------------------
     void start_sequence(Sequence s, Obj owner);
     void call_later(Obj owner, float delay, std::function<void()> fn);
+    /// @brief call_later for a member function: `thunk(target, method)` runs after
+    /// `delay`. The method pointer is copied into the entry, so nothing is allocated.
+    using MethodThunk = void (*)(void* target, const void* method);
+    static constexpr std::size_t kMethodBytes = 16;
+    void call_method_later(Obj owner, float delay, void* target, MethodThunk thunk, const void* method,
+                           std::size_t method_size);
     void schedule_resume(std::uint64_t seq_id, std::int64_t units);
     std::size_t sequence_count() const { return sequences_.size(); }
 
@@ -140,9 +149,11 @@ public:
     void set_physics(std::unique_ptr<PhysicsService> p) { physics_ = std::move(p); }
     PhysicsService* physics() const { return physics_.get(); }
 
-    /// @brief Every live component of type T on active objects, in creation order.
-    template <class T>
-    void for_each(const std::function<void(T&)>& fn) const;
+    /// @brief Every live component of type T on active objects, in creation order
+    /// (components added by `fn` are visited too). The components of each asked-for
+    /// type are kept in a list, so a visit never looks at the other types.
+    template <class T, class Fn>
+    void for_each(Fn&& fn) const;
 
     static bool object_active(const Component& c);
 
@@ -163,11 +174,18 @@ private:
         Obj owner;
         std::uint64_t seq_id;         // 0 for a delayed call
         std::function<void()> call;
+        void* target = nullptr;       // a delayed member call: thunk(target, method)
+        MethodThunk thunk = nullptr;
+        alignas(std::max_align_t) unsigned char method[kMethodBytes] = {};
     };
     struct SeqEntry {
+        std::uint64_t id;
         Sequence::handle_type handle;
         Obj owner;
     };
+    // Ids only grow, so appending keeps sequences_ sorted by id.
+    SeqEntry* find_sequence(std::uint64_t id);
+    void erase_sequence(std::uint64_t id);
     struct Listener {
         Obj owner;
         std::function<void(int)> fn;
@@ -200,6 +218,16 @@ private:
     std::vector<Component*> components_;      // creation order; null once freed
     std::vector<Behaviour*> behaviours_;      // creation order; null once freed
     std::vector<Behaviour*> create_queue_;    // on-create hooks held back during a build
+    std::size_t dead_components_ = 0;         // null entries in components_
+    // The components of one type (and its subtypes) that for_each asked for, in
+    // creation order, as indices into components_ with the pointer already cast.
+    struct TypeList {
+        const std::type_info* type;
+        void* (*cast)(Component*);
+        std::vector<std::pair<std::size_t, void*>> members;
+    };
+    mutable std::vector<std::unique_ptr<TypeList>> type_lists_;
+    TypeList& type_list(const std::type_info& type, void* (*cast)(Component*)) const;
     struct Removal {
         Obj object;
         std::int64_t due;
@@ -208,8 +236,10 @@ private:
     std::vector<Obj> order_;  // live objects in creation order (may hold dead handles)
 
     std::vector<Pending> pending_;
+    std::vector<Pending> due_scratch_, rest_scratch_;  // kept to spare a tick's allocations
+    std::vector<Obj> removal_scratch_;
     std::uint64_t pending_order_ = 0;
-    std::map<std::uint64_t, SeqEntry> sequences_;
+    std::vector<SeqEntry> sequences_;  // sorted by id
     std::uint64_t next_seq_id_ = 1;
     std::vector<Listener> scene_listeners_;
 
@@ -232,13 +262,14 @@ private:
     Random random_;
 };
 
-template <class T>
-void World::for_each(const std::function<void(T&)>& fn) const {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c) continue;
-        if (auto* t = dynamic_cast<T*>(c))
-            if (object_active(*c)) fn(*t);
+template <class T, class Fn>
+void World::for_each(Fn&& fn) const {
+    const TypeList& list = type_list(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    // By index: `fn` may add components, which appends to the list.
+    for (std::size_t i = 0; i < list.members.size(); ++i) {
+        const auto [index, typed] = list.members[i];
+        Component* c = components_[index];
+        if (c && object_active(*c)) fn(*static_cast<T*>(typed));
     }
 }
 

@@ -16,26 +16,52 @@ void ContactBook::keep_stand_in(std::uint32_t collider_id, const GameObject& o) 
     }
 }
 
-void ContactBook::update(World& world, const std::map<Key, Touch>& now) {
+void ContactBook::reserve(std::size_t pairs) {
+    touching_.reserve(pairs);
+    next_.reserve(pairs);
+    ends_.reserve(pairs);
+    begins_.reserve(pairs);
+    stays_.reserve(pairs);
+}
+
+void ContactBook::update(World& world, const TouchList& now) {
     std::vector<Event> ends, begins, stays;
-    for (auto& [key, entry] : touching_)
-        if (!now.count(key)) ends.push_back({Phase::End, key, entry});
-    std::map<Key, Entry> next;
-    for (auto& [key, touch] : now) {
-        auto it = touching_.find(key);
-        if (it == touching_.end()) {
-            begins.push_back({Phase::Begin, key, Entry{touch, nullptr, nullptr}});
-            next.emplace(key, Entry{touch, nullptr, nullptr});
+    std::vector<std::pair<Key, Entry>> next;
+    ends.swap(ends_);
+    begins.swap(begins_);
+    stays.swap(stays_);
+    next.swap(next_);
+    // Both sets are sorted by key: one walk through the two finds every end,
+    // begin and stay, in key order.
+    std::size_t i = 0, j = 0;
+    while (i < touching_.size() || j < now.size()) {
+        if (j == now.size() || (i < touching_.size() && touching_[i].first < now[j].first)) {
+            ends.push_back({Phase::End, touching_[i].first, touching_[i].second});
+            ++i;
+        } else if (i == touching_.size() || now[j].first < touching_[i].first) {
+            begins.push_back({Phase::Begin, now[j].first, Entry{now[j].second, nullptr, nullptr}});
+            next.emplace_back(now[j].first, Entry{now[j].second, nullptr, nullptr});
+            ++j;
         } else {
-            stays.push_back({Phase::Stay, key, it->second});
-            next.emplace(key, it->second);
+            stays.push_back({Phase::Stay, touching_[i].first, touching_[i].second});
+            next.emplace_back(touching_[i]);
+            ++i;
+            ++j;
         }
     }
     // The new set is in place before any hook runs, so a hook that asks the
     // physics for something sees this step's state.
     touching_.swap(next);
+    next.clear();
     for (auto* list : {&ends, &begins, &stays})
         for (const Event& e : *list) deliver(world, e);
+    ends.clear();
+    begins.clear();
+    stays.clear();
+    ends_.swap(ends);
+    begins_.swap(begins);
+    stays_.swap(stays);
+    next_.swap(next);
 }
 
 void ContactBook::call(GameObject& target, GameObject& other, bool overlap, Phase phase) {

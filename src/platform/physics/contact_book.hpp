@@ -7,11 +7,13 @@
 // collider ids and its kind (contact or overlap), so a pair whose kind changes
 // while touching ends as the one kind and begins as the other.
 //
+// The sets are vectors sorted by key, and the lists a step needs are kept from
+// step to step, so a step whose pairs do not change allocates nothing.
+//
 // A pair whose collider was removed ends at the next step. Its object no longer
 // exists then, so the survivor is passed a stand-in: a detached copy of the
 // removed object's name, tag and transform, with a dead handle and no components.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -39,12 +41,17 @@ public:
         Obj a, b;
     };
 
+    /// @brief Touching pairs sorted by key, each key once.
+    using TouchList = std::vector<std::pair<Key, Touch>>;
+
     /// @brief Records what a removed collider's object looked like, for the end
     /// hooks its pairs still owe the survivors.
     void keep_stand_in(std::uint32_t collider_id, const GameObject& o);
     /// @brief Replaces the touching set and delivers the hooks that follow.
-    void update(World& world, const std::map<Key, Touch>& now);
+    void update(World& world, const TouchList& now);
     std::size_t size() const { return touching_.size(); }
+    /// @brief Makes room for this many pairs, so steps up to that stay allocation-free.
+    void reserve(std::size_t pairs);
 
 private:
     struct StandIn {
@@ -67,7 +74,10 @@ private:
     static void call(GameObject& target, GameObject& other, bool overlap, Phase phase);
     static std::unique_ptr<GameObject> make_stand_in(World& world, const StandIn& s);
 
-    std::map<Key, Entry> touching_;
+    std::vector<std::pair<Key, Entry>> touching_;  // sorted by key
+    // Kept between steps for their room (empty while a delivery uses them).
+    std::vector<std::pair<Key, Entry>> next_;
+    std::vector<Event> ends_, begins_, stays_;
 };
 
 }  // namespace engine

@@ -113,7 +113,7 @@ private:
     void catch_pass_through(PairSet& out);
     void test_unreported(PairSet& out);
     void write_back();
-    std::map<ContactBook::Key, ContactBook::Touch> collect(const PairSet& extra);
+    const ContactBook::TouchList& collect(const PairSet& extra);
     bool movable(const ColliderRec& c) const;
     ColliderRec* rec_of(b2Fixture* f);
 
@@ -127,6 +127,10 @@ private:
     std::uint64_t pass_ = 0;
     std::vector<b2Body*> doomed_;  // bodies whose removal came while Box2D was stepping
     ContactBook book_;
+    // Lists every step fills, kept for their room so that a step allocates nothing.
+    PairSet extra_, pairs_;
+    ContactBook::TouchList touches_;
+    std::vector<b2Fixture*> found_;
 };
 
 }  // namespace engine

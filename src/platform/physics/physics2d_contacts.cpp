@@ -2,7 +2,6 @@
 // Box2D leaves out, collecting the touching set, and the queries.
 #include <algorithm>
 #include <functional>
-#include <set>
 
 #include "platform/game_object.hpp"
 #include "platform/physics/physics2d_internal.hpp"
@@ -43,7 +42,7 @@ void Physics2D::catch_pass_through(PairSet& out) {
     for (auto& [id, cp] : colliders_) {
         ColliderRec& c = *cp;
         if (!c.swept) continue;
-        FixtureQuery q;
+        FixtureQuery q(found_);
         b2_->QueryAABB(&q, bounds(c.path));
         if (q.found.empty()) continue;
         b2PolygonShape from = polygon(c.from), to = polygon(c.to);
@@ -67,7 +66,7 @@ void Physics2D::test_unreported(PairSet& out) {
         b2PolygonShape now = polygon(world_quad(c.fixture));
         b2AABB box = bounds(now);
         if (c.swept) box.Combine(bounds(c.path));
-        FixtureQuery q;
+        FixtureQuery q(found_);
         b2_->QueryAABB(&q, box);
         for (b2Fixture* f : q.found) {
             if (f->GetBody() == c.fixture->GetBody() || is_dynamic(f->GetBody())) continue;
@@ -78,16 +77,21 @@ void Physics2D::test_unreported(PairSet& out) {
     }
 }
 
-std::map<ContactBook::Key, ContactBook::Touch> Physics2D::collect(const PairSet& extra) {
-    std::set<std::pair<std::uint32_t, std::uint32_t>> ids;
+const ContactBook::TouchList& Physics2D::collect(const PairSet& extra) {
+    PairSet& ids = pairs_;
+    ids.clear();
     for (b2Contact* k = b2_->GetContactList(); k; k = k->GetNext())
         if (k->IsTouching())
-            ids.insert(ordered(std::uint32_t(k->GetFixtureA()->GetUserData().pointer),
-                               std::uint32_t(k->GetFixtureB()->GetUserData().pointer)));
-    for (auto& p : listener_->began) ids.insert(ordered(p.first, p.second));
-    for (auto& p : extra) ids.insert(ordered(p.first, p.second));
+            ids.push_back(ordered(std::uint32_t(k->GetFixtureA()->GetUserData().pointer),
+                                  std::uint32_t(k->GetFixtureB()->GetUserData().pointer)));
+    for (auto& p : listener_->began) ids.push_back(ordered(p.first, p.second));
+    for (auto& p : extra) ids.push_back(ordered(p.first, p.second));
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 
-    std::map<ContactBook::Key, ContactBook::Touch> now;
+    // Sorted pairs of ids give keys sorted the same way, one per pair.
+    ContactBook::TouchList& now = touches_;
+    now.clear();
     for (auto& [x, y] : ids) {
         auto ia = colliders_.find(x), ib = colliders_.find(y);
         if (ia == colliders_.end() || ib == colliders_.end()) continue;
@@ -95,7 +99,7 @@ std::map<ContactBook::Key, ContactBook::Touch> Physics2D::collect(const PairSet&
         const ColliderRec& b = *ib->second;
         if (!a.fixture || !b.fixture) continue;
         ContactBook::Key key{a.id, b.id, a.comp->overlap_only || b.comp->overlap_only};
-        now.emplace(key, ContactBook::Touch{a.obj, b.obj});
+        now.emplace_back(key, ContactBook::Touch{a.obj, b.obj});
     }
     return now;
 }
@@ -107,17 +111,20 @@ std::vector<Obj> Physics2D::overlap_box(Vec2 center, Vec2 size, bool include_ove
     prepare();
     b2PolygonShape box;
     box.SetAsBox(std::max(size.x * 0.5f, 0.005f), std::max(size.y * 0.5f, 0.005f), {center.x, center.y}, 0);
-    FixtureQuery q;
+    FixtureQuery q(found_);
     b2_->QueryAABB(&q, bounds(box));
-    std::set<std::uint32_t> hit;
+    PairSet& hit = pairs_;  // collider ids (first), in id order
+    hit.clear();
     for (b2Fixture* f : q.found) {
         ColliderRec* c = rec_of(f);
         if (!c || (!include_overlap_only && f->IsSensor())) continue;
-        if (overlaps(box, f)) hit.insert(c->id);
+        if (overlaps(box, f)) hit.emplace_back(c->id, 0);
     }
+    std::sort(hit.begin(), hit.end());
+    hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
     std::vector<Obj> out;
-    for (std::uint32_t id : hit) {
-        Obj o = colliders_.at(id)->obj;
+    for (const auto& h : hit) {
+        Obj o = colliders_.at(h.first)->obj;
         if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
     }
     return out;

@@ -40,10 +40,12 @@ b2PolygonShape hull(const Quad& a, const Quad& b);
 bool overlaps(const b2PolygonShape& world_shape, const b2Fixture* f);
 b2AABB bounds(const b2PolygonShape& world_shape);
 
-/// @brief Collects every fixture whose broad-phase box meets a query box.
+/// @brief Collects every fixture whose broad-phase box meets a query box into
+/// `found` (cleared first; a list kept by the caller keeps its room).
 class FixtureQuery : public b2QueryCallback {
 public:
-    std::vector<b2Fixture*> found;
+    explicit FixtureQuery(std::vector<b2Fixture*>& out) : found(out) { found.clear(); }
+    std::vector<b2Fixture*>& found;
     bool ReportFixture(b2Fixture* f) override {
         found.push_back(f);
         return true;

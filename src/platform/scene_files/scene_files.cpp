@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/audio/clip_library.hpp"
+#include "platform/render/sprite_library.hpp"
 #include "platform/scene_files/desc_parser.hpp"
 #include "platform/scene_files/json_file.hpp"
 
@@ -87,23 +89,53 @@ std::string SceneFiles::load_scene_path(const std::string& path, const std::stri
     return "";
 }
 
+std::string SceneFiles::parsed_scene(const std::string& path, const std::string& display, const SceneDesc*& out) {
+    out = nullptr;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    const std::int64_t mtime =
+        ec ? 0 : std::int64_t(std::filesystem::last_write_time(path, ec).time_since_epoch().count());
+    auto it = scenes_.find(path);
+    if (!ec && it != scenes_.end() && it->second.size == size && it->second.mtime == mtime) {
+        out = &it->second.desc;
+        return "";
+    }
+    ParsedScene parsed;
+    std::string error = load_scene_path(path, display, parsed.desc);
+    if (!error.empty()) {
+        if (it != scenes_.end()) scenes_.erase(it);
+        return error;
+    }
+    parsed.size = size;
+    parsed.mtime = mtime;
+    ParsedScene& kept = scenes_[path] = std::move(parsed);
+    out = &kept.desc;
+    return "";
+}
+
 std::string SceneFiles::build_scene(World& world, int index) {
-    SceneDesc desc;
+    const SceneDesc* desc = nullptr;
     std::string error;
     if (index >= 0 && std::size_t(index) < names_.size()) {
-        error = load_scene_desc(names_[std::size_t(index)], desc);
+        const std::string& name = names_[std::size_t(index)];
+        if (!DescParser::valid_name(name)) return "scene name '" + name + "' is not a valid file name";
+        const std::string rel = "scenes/" + name + ".json";
+        error = parsed_scene(dir_ + "/" + rel, shown(rel), desc);
     } else if (index >= kFirstExtraScene && std::size_t(index - kFirstExtraScene) < extras_.size()) {
         const Extra& e = extras_[std::size_t(index - kFirstExtraScene)];
-        error = load_scene_path(e.path, e.display, desc);
-        desc.name = e.name;
+        error = parsed_scene(e.path, e.display, desc);
     } else {
         return "scene index " + std::to_string(index) + " is not in the scene list";
     }
     if (!error.empty()) return error;
+    if (!desc) return "scene index " + std::to_string(index) + " could not be read";
 
     refused_templates_.clear();
-    std::vector<std::string> errors = world.instantiate_scene(desc);
-    if (errors.empty()) return "";
+    std::vector<std::string> errors = world.instantiate_scene(*desc);
+    if (errors.empty()) {
+        warm_assets(*desc);  // the templates its fields name are loaded by now
+        return "";
+    }
     // A grid of tiles with one bad field would otherwise give thousands of lines.
     constexpr std::size_t kMaxLines = 30;
     if (errors.size() > kMaxLines) {
@@ -115,6 +147,27 @@ std::string SceneFiles::build_scene(World& world, int index) {
     // tell why the template could not be had.
     for (const std::string& t : refused_templates_) errors.push_back("template '" + t + "': " + template_error(t));
     return join(errors, "\n");
+}
+
+void SceneFiles::warm_assets(const SceneDesc& desc) {
+    auto named = [](const ComponentDesc& c, const char* field) -> std::string {
+        if (!c.fields.is_object()) return "";
+        auto it = c.fields.find(field);
+        return it != c.fields.end() && it->is_string() ? it->get<std::string>() : "";
+    };
+    auto walk = [&](const ObjectDesc& d, auto& self) -> void {
+        for (const ComponentDesc& c : d.components) {
+            if (c.type == "SpriteRenderer") {
+                if (std::string s = named(c, "sprite"); !s.empty()) sprite_library().get(s);
+            } else if (c.type == "AudioSource") {
+                if (std::string s = named(c, "clip"); !s.empty()) audio::find_clip(s);
+            }
+        }
+        for (const ObjectDesc& child : d.children) self(child, self);
+    };
+    for (const ObjectDesc& o : desc.objects) walk(o, walk);
+    for (const auto& [name, entry] : templates_)
+        if (entry.t) walk(entry.t->root, walk);
 }
 
 const Template* SceneFiles::find_template(std::string_view name) {

@@ -4,9 +4,13 @@
 //   scenes/<name>.json        one scene (docs/scene-format.md)
 //   templates/<name>.json     one template, loaded when first asked for and kept
 //
+// A scene file is parsed once: its description is kept (while the file keeps its
+// size and modification time), so a level restart only builds.
+//
 // A scene is parsed and checked as a whole before anything is built, and a scene
 // whose objects the world refuses (a wrong value type, a reference that does not
 // resolve) is removed again by the world: a refused load never leaves half a scene.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,12 +58,23 @@ private:
     struct Extra {
         std::string name, path, display;
     };
+    struct ParsedScene {
+        SceneDesc desc;
+        std::uintmax_t size = 0;
+        std::int64_t mtime = 0;
+    };
+    /// Loads the sprite sheets and sound clips that the scene and every template
+    /// loaded so far name: with the level, not when a template is first spawned.
+    void warm_assets(const SceneDesc& desc);
+    /// The kept description of a scene file, parsed now if it is new or changed.
+    std::string parsed_scene(const std::string& path, const std::string& display, const SceneDesc*& out);
     const Template* lookup_template(std::string_view name, std::string& error);
 
     std::string dir_;
     std::vector<std::string> names_;
     std::vector<Extra> extras_;
     std::map<std::string, TemplateEntry, std::less<>> templates_;
+    std::map<std::string, ParsedScene> scenes_;  // by path; only scenes that parsed
     std::vector<std::string> refused_templates_;  // asked for during the current build
 };
 
