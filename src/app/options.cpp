@@ -24,6 +24,9 @@ const char* usage() {
            "  --ticks N           run N ticks of 1/60 s, then exit\n"
            "  --store PATH        progress store file (':memory:' keeps nothing)\n"
            "  --input FILE        scripted input (see docs/input-format.md)\n"
+           "  --record FILE       write the keys and touches played to FILE, in that format\n"
+           "  --replay FILE       play a recorded FILE back (the same as --input)\n"
+           "  --check-levels      check that every level loads and can be finished; exit 0 or 1\n"
            "  --dump-state FILE   write every live object as JSON after the run\n"
            "  --screenshot FILE   write the last frame as PNG after the run\n"
            "  --seed N            seed of the random source (default 1)\n"
@@ -65,8 +68,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
         } else if (a == "--store") {
             if (!value(o.store)) return std::nullopt;
             o.memory_store = o.store == ":memory:";
-        } else if (a == "--input") {
+        } else if (a == "--input" || a == "--replay") {
             if (!value(o.input)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--check-levels") {
+            o.check_levels = true;
         } else if (a == "--dump-state") {
             if (!value(o.dump_state)) return std::nullopt;
         } else if (a == "--screenshot") {

@@ -21,6 +21,8 @@ struct Options {
     std::uint64_t seed = 1;
     long reload_at = -1;       // reload the scene shown at this tick, once (-1: never)
     bool autoplay = false;     // play the level headless; exit 0 once it is won, 3 if not
+    std::string record;        // write the player's input here (--record)
+    bool check_levels = false; // check every level scene and exit 0 or 1
 };
 
 /// @brief Parses argv; on a problem returns nullopt and sets `error`.

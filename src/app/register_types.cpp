@@ -1,8 +1,10 @@
 // The one list of every type that scene data may name.
+#include "ads/register_ads.hpp"
 #include "app/demo_walker.hpp"
 #include "app/game_setup.hpp"
 #include "audio/register_audio_behaviours.hpp"
 #include "audio/register_sound.hpp"
+#include "bosses/register_bosses.hpp"
 #include "camera/register_camera.hpp"
 #include "enemies/register_enemies.hpp"
 #include "flow/register_flow.hpp"
@@ -29,10 +31,12 @@ void register_all_types() {
     engine::register_physics_types(reg);
     register_player_types(reg);
     register_enemy_types(reg);
+    register_boss_types(reg);
     register_level_object_types(reg);
     register_camera_types(reg);
     register_sound_types(reg);
     register_audio_behaviour_types(reg);
+    register_ad_types(reg);
 }
 
 }  // namespace game

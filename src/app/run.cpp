@@ -4,13 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <memory>
 
+#include "app/autoplay.hpp"
+#include "app/input_recorder.hpp"
+#include "app/level_check.hpp"
+#include "app/damage_scale_store.hpp"
 #include "app/game_setup.hpp"
+#include "app/player_experience.hpp"
+#include "app/ux_runtime.hpp"
+#include "app/web_main.hpp"
+#include "platform/ads/ad_frame_hook.hpp"
+#include "platform/ads/ad_networks.hpp"
 #include "platform/game_object.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/input_script.hpp"
-#include "platform/physics/physics2d.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
@@ -58,6 +67,11 @@ void feed(engine::World& world, const engine::ScriptEvent& e) {
 }  // namespace
 
 int run(const Options& options) {
+    engine::ads::use_local_networks(engine::ads::load_settings());  // the game's own three ad networks
+#ifdef __EMSCRIPTEN__
+    return run_in_browser(options);  // a web page: the browser calls the frames
+#endif
+    if (options.check_levels) return check_levels(std::cout);
     std::optional<engine::ScriptPlayer> script;
     if (!options.input.empty()) {
         std::string error;
@@ -70,11 +84,12 @@ int run(const Options& options) {
     }
 
     register_all_types();
+    use_player_settings(options.headless);
     auto store = options.memory_store ? engine::make_memory_store()
                                       : engine::open_sqlite_store(options.store.empty() ? engine::default_store_path()
                                                                                         : options.store);
+    store = with_damage_scale(std::move(store));  // the damage assist (off: reads pass through)
     engine::World world(std::move(store), options.seed);
-    world.set_physics(std::make_unique<engine::Physics2D>(world));
     world.set_physics(std::make_unique<engine::Physics2D>(world));
     auto scenes = make_game_scenes(world);
     int start = resolve_scene(world, options.scene);
@@ -93,25 +108,52 @@ int run(const Options& options) {
         }
     }
 
+    InputRecorder recorder;
+    if (!options.record.empty()) {
+        std::string error;
+        if (!recorder.open(options.record, error)) {
+            std::fprintf(stderr, "game: --record: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    install_player_experience(world);
     world.load_scene(start);
     // Scripted input goes in right before the tick it is stamped with.
+    Autoplayer autoplayer;
+    bool won = false;
     auto before_tick = [&] {
         if (script) script->feed(world.tick_count(), [&](const engine::ScriptEvent& e) { feed(world, e); });
+        if (world.tick_count() == options.reload_at) world.load_scene(world.active_scene());
+        if (options.autoplay) autoplayer.before_tick(world);
     };
     if (window) {
         // Sound only with a window: headless runs keep the silent backend.
         engine::audio::open_device();
         engine::FrameLoop loop(world, *window);
-        loop.set_before_tick(before_tick);
+        UxRuntime ux(world, *window, loop);  // pads, focus loss, settings, F3/F11/F12
+        loop.set_before_tick([&] {
+            ux.before_tick();
+            before_tick();
+        });
         loop.set_tick_limit(options.ticks);
+        if (!options.record.empty())
+            loop.set_event_filter([&](const SDL_Event& e) {
+                recorder.on_event(e, window->window(), window->renderer(), world.tick_count());
+                return false;  // recorded, and played as usual
+            });
+        engine::ads::hook_ads(loop);
         while (loop.frame()) {
         }
         engine::audio::close_device();
     } else {
         long ticks = options.ticks >= 0 ? options.ticks : kHeadlessDemoTicks;
-        for (long t = 0; t < ticks; ++t) {
+        for (long t = 0; t < ticks && !won; ++t) {
+            // A full-screen ad holds the game; its real time passes a tick's worth per step.
+            if (engine::ads::pass_ad_time(engine::World::kTick)) continue;
             before_tick();
             world.tick();
+            won = options.autoplay && level_finished(world);
+            if (options.autoplay && level_lost(world)) break;  // no use playing on
         }
     }
 
@@ -132,6 +174,12 @@ int run(const Options& options) {
         }
     }
     if (!world.load_error().empty()) return 1;
+    if (options.autoplay) {
+        won = won || level_finished(world);
+        std::printf("autoplay: %s after %lld ticks (%.1f s of play)\n", won ? "level won" : "level NOT won",
+                    (long long)world.tick_count(), double(world.tick_count()) / 60.0);
+        return won ? 0 : 3;
+    }
     return 0;
 }
 

@@ -1,0 +1,167 @@
+// The built-in player's boss fights: one tactic per zone boss, each the plan a
+// careful player would follow, using only what the screen shows.
+#include <cmath>
+
+#include "app/autoplay.hpp"
+#include "bosses/boss_tower.hpp"
+#include "bosses/eyeballs.hpp"
+#include "bosses/nave_boss05.hpp"
+#include "bosses/slime_boss.hpp"
+#include "bosses/tank.hpp"
+#include "bosses/yellow_shooter_boss.hpp"
+#include "platform/game_object.hpp"
+#include "player/move2.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kBossReach = 32.f;  // a boss this near takes over from exploring
+
+template <class T>
+T* live_boss(engine::World& world, float hero_x) {
+    T* found = nullptr;
+    world.for_each<T>([&](T& b) {
+        if (!found && b.hp > 0 && std::fabs(b.object().position().x - hero_x) < kBossReach) found = &b;
+    });
+    return found;
+}
+
+// The boss's box as the view sees it (its first collider), or its position.
+struct Span {
+    float x0, x1, y0, y1;
+    float cx() const { return (x0 + x1) / 2; }
+};
+Span span_of(const AutoplayView& view, const engine::GameObject& o) {
+    for (const SeenBox& b : view.boxes())
+        if (b.object.get() == &o) return {b.x0, b.x1, b.y0, b.y1};
+    const engine::Vec3 p = o.position();
+    return {p.x - 1, p.x + 1, p.y - 1, p.y + 1};
+}
+
+// A narrow dip in the ground, lower than the ground on both sides: a place to
+// let something pass overhead.
+struct Trench {
+    bool found = false;
+    float x0 = 0, x1 = 0, bottom = 0;
+    float cx() const { return (x0 + x1) / 2; }
+};
+Trench find_trench(const AutoplayView& view, float x) {
+    Trench best;
+    for (const SeenBox& b : view.boxes()) {
+        if (b.kind != SeenKind::solid || b.x1 - b.x0 > 3.2f || std::fabs(b.cx() - x) > 20) continue;
+        bool left = false, right = false;
+        for (const SeenBox& n : view.boxes()) {
+            if (n.kind != SeenKind::solid || n.y1 < b.y1 + 1.5f) continue;
+            if (std::fabs(n.x1 - b.x0) < 0.05f) left = true;
+            if (std::fabs(n.x0 - b.x1) < 0.05f) right = true;
+        }
+        if (left && right && (!best.found || std::fabs(b.cx() - x) < std::fabs(best.cx() - x))) {
+            best.found = true;
+            best.x0 = b.x0, best.x1 = b.x1, best.bottom = b.y1;
+        }
+    }
+    return best;
+}
+}  // namespace
+
+// Standing still would be hit soon and a jump straight up is not: hop.
+bool Autoplayer::hop_over_danger(const Forecast& base, float within) const {
+    if (!base.grounded) return false;
+    Forecast stand = base;
+    stand.dir = 0;
+    stand.horizon = within + 0.2f;
+    const Outcome s = view_.forecast(stand);
+    if (s.hits == 0 || s.first_hit > within) return false;
+    Forecast hop = stand;
+    hop.jump = true;
+    hop.until_landing = true;
+    const Outcome j = view_.forecast(hop);
+    return !j.fatal && j.hits == 0;
+}
+
+bool Autoplayer::boss_intent(engine::World& world, engine::GameObject& hero, move2& mover, Intent& out) {
+    const engine::Vec3 p = hero.position();
+    const Forecast base = base_forecast(hero, mover);
+    if (tank* t = live_boss<tank>(world, p.x)) return fight_tank(*t, base, out);
+    if (eyeballs* e = live_boss<eyeballs>(world, p.x))
+        return hold_high_ground(world, hero, mover, e->object(), base, out, "eye");
+    return false;
+}
+
+// The highest ground near a boss: from there the hero is level with a flyer.
+// The hero makes its way there, then holds the middle, facing the boss.
+bool Autoplayer::hold_high_ground(engine::World& world, engine::GameObject& hero, move2& mover,
+                                  engine::GameObject& boss, const Forecast& base, Intent& out, const char* name) {
+    const float bx = boss.position().x;
+    const SeenBox* best = nullptr;
+    for (const SeenBox& b : view_.boxes())
+        if (b.kind == SeenKind::solid && std::fabs(b.cx() - bx) < 24 && (!best || b.y1 > best->y1)) best = &b;
+    if (!best) return false;
+    const float x = base.pos.x, feet = base.pos.y - 0.525f;
+    const float spot = best->cx();
+    const int toward = spot > x ? 1 : -1;
+    const bool on_top = std::fabs(feet - best->y1) < 0.2f && x > best->x0 && x < best->x1;
+    if (!base.grounded && feet > best->y1 - 0.5f) {
+        out.dir = steer_in_air(base, toward).dir;
+        last_action_ = std::string(name) + ":air";
+        return true;
+    }
+    if (!on_top) {
+        out = explore(world, hero, mover, toward);
+        last_action_ = std::string(name) + ":climb/" + last_action_;
+        return true;
+    }
+    out.face = bx > x ? 1 : -1;
+    out.dir = std::fabs(x - spot) > 0.3f ? toward : 0;
+    if (hop_over_danger(base, 0.4f)) out.jump = true;
+    last_action_ = std::string(name) + ":hold";
+    return true;
+}
+
+// The tank drives over everything and fires only ahead of itself, so the hero
+// waits in a trench while it comes (its orbs hit the trench's edge), lets it
+// pass overhead, then climbs out and shoots its back as it drives away.
+bool Autoplayer::fight_tank(tank& boss, const Forecast& base, Intent& out) {
+    const Trench trench = find_trench(view_, base.pos.x);
+    if (!trench.found) return false;
+    const Span t = span_of(view_, boss.object());
+    const float x = base.pos.x, feet = base.pos.y - 0.525f;
+    const bool in_trench = x > trench.x0 && x < trench.x1 && feet < trench.bottom + 0.6f;
+    const float heading = float(boss.speed);  // its signed speed
+    const float gap = t.cx() > x ? t.x0 - x : x - t.x1;
+    const bool coming = heading != 0 && ((t.cx() > x) == (heading < 0));
+    const bool over_trench = t.x1 > trench.x0 - 1.2f && t.x0 < trench.x1 + 1.2f;
+    out.face = t.cx() > x ? 1 : -1;
+    out.dir = 0;
+    const bool hide = (coming && gap < 6.f) || over_trench;
+    if (!base.grounded && !in_trench) {
+        // On the way down into the trench keep going; else come down well.
+        out.dir = hide ? (trench.cx() > x ? 1 : -1) : steer_in_air(base, boss_want_).dir;
+        last_action_ = "tank:air";
+        return true;
+    }
+    if (in_trench) {
+        if (!coming && !over_trench) {
+            // Straight up first: a sideways start would cling to the trench's wall.
+            boss_want_ = t.cx() > trench.cx() ? -1 : 1;
+            out.jump = true;
+            air_dir_ = 0;
+        }
+        last_action_ = "tank:trench";
+        return true;
+    }
+    if (hide) {
+        out.dir = trench.cx() > x ? 1 : -1;
+        last_action_ = "tank:hide";
+        return true;
+    }
+    // Wait at the trench's edge on this side, shooting; hop over orbs while
+    // there is time to land before the tank arrives.
+    const float spot = x < trench.cx() ? trench.x0 - 0.7f : trench.x1 + 0.7f;
+    if (std::fabs(x - spot) > 0.25f) out.dir = spot > x ? 1 : -1;
+    if ((!coming || gap > 12.f) && hop_over_danger(base, 0.4f)) out.jump = true;
+    last_action_ = "tank:shoot";
+    return true;
+}
+
+}  // namespace game
