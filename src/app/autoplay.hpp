@@ -76,6 +76,7 @@ private:
     int stuck_phase_ = 0;
     int boss_phase_ = 0;         // free counter for the boss tactics
     int boss_want_ = 1;          // the side a boss tactic is heading for
+    int trench_ticks_ = 0;       // ticks spent in the trench (tank fight)
     std::string last_action_;
 };
 

@@ -119,21 +119,29 @@ bool Autoplayer::hold_high_ground(engine::World& world, engine::GameObject& hero
 }
 
 // The tank drives over everything and fires only ahead of itself, so the hero
-// waits in a trench while it comes (its orbs hit the trench's edge), lets it
-// pass overhead, then climbs out and shoots its back as it drives away.
+// shoots it from beside a trench, drops in when the tank or one of its orbs is
+// about to arrive (orbs hit the trench's edge), lets the tank pass overhead,
+// then climbs out and shoots its back as it drives away.
 bool Autoplayer::fight_tank(tank& boss, const Forecast& base, Intent& out) {
     const Trench trench = find_trench(view_, base.pos.x);
     if (!trench.found) return false;
     const Span t = span_of(view_, boss.object());
-    const float x = base.pos.x, feet = base.pos.y - 0.525f;
+    const float x = base.pos.x, y = base.pos.y, feet = y - 0.525f;
     const bool in_trench = x > trench.x0 && x < trench.x1 && feet < trench.bottom + 0.6f;
     const float heading = float(boss.speed);  // its signed speed
     const float gap = t.cx() > x ? t.x0 - x : x - t.x1;
     const bool coming = heading != 0 && ((t.cx() > x) == (heading < 0));
     const bool over_trench = t.x1 > trench.x0 - 1.2f && t.x0 < trench.x1 + 1.2f;
+    bool orb = false;  // one of its shots closing in
+    for (const SeenBox& b : view_.boxes()) {
+        if (b.kind != SeenKind::danger || b.object.get() == &boss.object()) continue;
+        const float dx = b.cx() - x, dy = (b.y0 + b.y1) / 2 - y;
+        if (std::fabs(dx) < 9 && std::fabs(dy) < 6 && dx * b.vx + dy * b.vy < 0) orb = true;
+    }
     out.face = t.cx() > x ? 1 : -1;
     out.dir = 0;
-    const bool hide = (coming && gap < 6.f) || over_trench;
+    trench_ticks_ = in_trench ? trench_ticks_ + 1 : 0;
+    const bool hide = (coming && (gap < 6.f || orb)) || over_trench;
     if (!base.grounded && !in_trench) {
         // On the way down into the trench keep going; else come down well.
         out.dir = hide ? (trench.cx() > x ? 1 : -1) : steer_in_air(base, boss_want_).dir;
@@ -141,9 +149,12 @@ bool Autoplayer::fight_tank(tank& boss, const Forecast& base, Intent& out) {
         return true;
     }
     if (in_trench) {
-        if (!coming && !over_trench) {
+        const bool out_now = (!coming && !over_trench) || (coming && gap > 11.f && !orb && trench_ticks_ > 30);
+        if (out_now) {
             // Straight up first: a sideways start would cling to the trench's wall.
+            // Out on the side away from the tank (or from where it is coming).
             boss_want_ = t.cx() > trench.cx() ? -1 : 1;
+            if (coming) boss_want_ = -boss_want_;
             out.jump = true;
             air_dir_ = 0;
         }
@@ -155,11 +166,10 @@ bool Autoplayer::fight_tank(tank& boss, const Forecast& base, Intent& out) {
         last_action_ = "tank:hide";
         return true;
     }
-    // Wait at the trench's edge on this side, shooting; hop over orbs while
-    // there is time to land before the tank arrives.
+    // Wait at the trench's edge on this side, shooting; hop over stray orbs.
     const float spot = x < trench.cx() ? trench.x0 - 0.7f : trench.x1 + 0.7f;
     if (std::fabs(x - spot) > 0.25f) out.dir = spot > x ? 1 : -1;
-    if ((!coming || gap > 12.f) && hop_over_danger(base, 0.4f)) out.jump = true;
+    if (!coming && hop_over_danger(base, 0.4f)) out.jump = true;
     last_action_ = "tank:shoot";
     return true;
 }
