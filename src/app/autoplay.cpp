@@ -248,6 +248,15 @@ Autoplayer::Intent Autoplayer::explore(engine::World&, engine::GameObject& hero,
         jump_ok = good_landing(o) && (o.end_x - x) * float(w) > 0.5f;
     }
 
+    // Shots coming at a hero who stands and shoots: hop them in place.
+    if (ahead && !safe(S) && hop_over_danger(base, 0.35f)) {
+        in.dir = 0;
+        in.face = w;
+        in.jump = true;
+        air_dir_ = 0;
+        last_action_ = "hop!";
+        return in;
+    }
     // Stop and shoot at an enemy in front while standing is safe.
     if (ahead && safe(S)) {
         if (ahead->object == target_) {

@@ -55,6 +55,8 @@ private:
     bool boss_intent(engine::World& world, engine::GameObject& hero, move2& mover, Intent& out);
     bool hop_over_danger(const Forecast& base, float within) const;
     bool fight_tank(tank& boss, const Forecast& base, Intent& out);
+    bool behind_cover(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
+                      const Forecast& base, Intent& out, const char* name);
     bool hold_high_ground(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
                           const Forecast& base, Intent& out, const char* name);
     Forecast base_forecast(engine::GameObject& hero, move2& mover) const;

@@ -85,6 +85,8 @@ bool Autoplayer::boss_intent(engine::World& world, engine::GameObject& hero, mov
     if (tank* t = live_boss<tank>(world, p.x)) return fight_tank(*t, base, out);
     if (eyeballs* e = live_boss<eyeballs>(world, p.x))
         return hold_high_ground(world, hero, mover, e->object(), base, out, "eye");
+    if (boss_tower* t = live_boss<boss_tower>(world, p.x))
+        return behind_cover(world, hero, mover, t->object(), base, out, "tower");
     return false;
 }
 
@@ -115,6 +117,41 @@ bool Autoplayer::hold_high_ground(engine::World& world, engine::GameObject& hero
     out.dir = std::fabs(x - spot) > 0.3f ? toward : 0;
     if (hop_over_danger(base, 0.4f)) out.jump = true;
     last_action_ = std::string(name) + ":hold";
+    return true;
+}
+
+// A low block between the hero and a boss that fires at the hero: the boss's
+// shots end on it while the hero's fly on. The hero stands right behind it.
+bool Autoplayer::behind_cover(engine::World& world, engine::GameObject& hero, move2& mover,
+                              engine::GameObject& boss, const Forecast& base, Intent& out, const char* name) {
+    const Span b = span_of(view_, boss);
+    const float x = base.pos.x, feet = base.pos.y - 0.525f;
+    const SeenBox* cover = nullptr;
+    for (const SeenBox& c : view_.boxes()) {
+        if (c.kind != SeenKind::solid || c.x1 - c.x0 > 2.5f || c.x1 > b.x0 || b.x0 - c.x1 > 12) continue;
+        bool on_ground = false;  // it stands on a floor that reaches its left side
+        for (const SeenBox& f : view_.boxes())
+            if (f.kind == SeenKind::solid && f.x0 < c.x0 - 1 && f.x1 >= c.x0 - 0.05f && c.y1 - f.y1 > 1.f &&
+                c.y1 - f.y1 < 2.6f)
+                on_ground = true;
+        if (on_ground && (!cover || c.x1 > cover->x1)) cover = &c;
+    }
+    if (!cover) return false;
+    const float spot = cover->x0 - 0.45f;
+    const int toward = spot > x ? 1 : -1;
+    if (!base.grounded) {
+        out.dir = steer_in_air(base, toward).dir;
+        last_action_ = std::string(name) + ":air";
+        return true;
+    }
+    if (std::fabs(x - spot) > 1.5f || feet > cover->y1) {
+        out = explore(world, hero, mover, toward);
+        last_action_ = std::string(name) + ":go/" + last_action_;
+        return true;
+    }
+    out.face = 1;
+    out.dir = std::fabs(x - spot) > 0.15f ? toward : 0;
+    last_action_ = std::string(name) + ":cover";
     return true;
 }
 

@@ -129,6 +129,21 @@ def ground_piece(name, x0, x1, y0, y1, tiles, strip):
                                                                  "tiled": True, "sorting_order": 1}}]}
 
 
+def column_runs(rows, col, ch):
+    """The runs of `ch` in one column, bottom up, as (first row, last row)."""
+    out, yb, height = [], 0, len(rows)
+    while yb < height:
+        if cell_at(rows, col, yb) == ch:
+            end = yb
+            while cell_at(rows, col, end + 1) == ch:
+                end += 1
+            out.append((yb, end))
+            yb = end + 1
+        else:
+            yb += 1
+    return out
+
+
 def runs(cells, width):
     """(first, last) column runs of a row's cells."""
     out, col = [], 0
@@ -185,15 +200,23 @@ def terrain(rows, zone, ox, oy):
             out.append(ground_piece(f"body_r{y0}c{col}", ox + col, ox + end + 1, oy + y0, oy + y1 + 1, tiles,
                                     "ground"))
     for yb in range(height):
-        for ch in (LEDGE, WATER):
-            for c0, c1 in runs({c for c in range(width) if cell_at(rows, c, yb) == ch}, width):
-                n = c1 - c0 + 1
-                x, y = ox + c0 + n / 2.0, oy + yb + 0.5
-                if ch == LEDGE:
-                    out.append(solid(f"ledge_r{yb}c{c0}", "floor", x, y, n, 1, tiles, "ledge", 1))
-                else:
-                    out.append(solid(f"water_r{yb}c{c0}", "water", x, y, n, 1, "water", "wave", 6,
-                                     overlap=True, color=[1, 1, 1, 0.7]))
+        for c0, c1 in runs({c for c in range(width) if cell_at(rows, c, yb) == LEDGE}, width):
+            n = c1 - c0 + 1
+            out.append(solid(f"ledge_r{yb}c{c0}", "floor", ox + c0 + n / 2.0, oy + yb + 0.5, n, 1, tiles, "ledge", 1))
+    # Water as whole pools: leaving one of two stacked water boxes would tell the
+    # hero it is out of the water while it still swims in the other.
+    wet = [column_runs(rows, c, WATER) for c in range(width)]
+    for col in range(width):
+        for seg in wet[col]:
+            if col > 0 and seg in wet[col - 1]:
+                continue
+            end = col
+            while end + 1 < width and seg in wet[end + 1]:
+                end += 1
+            y0, y1 = seg
+            w, h = end - col + 1, y1 - y0 + 1
+            out.append(solid(f"water_r{y0}c{col}", "water", ox + col + w / 2.0, oy + y0 + h / 2.0, w, h, "water",
+                             "wave", 6, overlap=True, color=[1, 1, 1, 0.7]))
     for col in range(width):
         yb = 0
         while yb < height:
@@ -275,7 +298,24 @@ def merge_fields(obj, ctype, field, value):
     obj["components"].append({"type": ctype, "fields": {field: value}})
 
 
+def close_ends(rows):
+    """Walls at both ends, from the ground up: the level ends there for the hero
+    (a knockback slides it until something stops it) while the camera clamps."""
+    out = [list(r) for r in rows]
+    height = len(out)
+    for col in (0, len(out[0]) - 1):
+        ground_top = 0
+        for yb in range(height):
+            if out[height - 1 - yb][col] == GROUND:
+                ground_top = yb + 1
+        for yb in range(ground_top, height):
+            if out[height - 1 - yb][col] in ".":
+                out[height - 1 - yb][col] = WALL
+    return ["".join(r) for r in out]
+
+
 def level_scene(name, header, messages, overrides, rows):
+    rows = close_ends(rows)
     zone = int(header.get("zone", "1"))
     ox, oy = (float(v) for v in header.get("origin", "0 0").split())
     width, height = len(rows[0]), len(rows)
