@@ -16,7 +16,9 @@ namespace ads = engine::ads;
 namespace fs = std::filesystem;
 
 struct AdSettingsFiles : ::testing::Test {
-    fs::path dir = fs::path(testing::TempDir()) / "ad_settings_test";
+    // One folder per test: ctest runs the tests as parallel processes.
+    fs::path dir = fs::path(testing::TempDir()) /
+                   ("ad_settings_test_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir / "skyrunner");
