@@ -1,8 +1,10 @@
 #include "app/autoplay.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "flow/button_call.hpp"
@@ -37,9 +39,11 @@ bool press_ok(engine::GameObject& panel, const char* call) {
     return false;
 }
 
+// Far enough inside what it lands on (a narrow step allows less).
+bool inside(const Outcome& o, float want) { return o.land_margin > std::min(want, o.land_width / 2 - 0.15f); }
+
 bool good_landing(const Outcome& o) {
-    return !o.fatal && !o.no_jump && o.hits == 0 && o.landed && o.land_kind == SeenKind::solid &&
-           o.land_margin > 0.4f;
+    return !o.fatal && !o.no_jump && o.hits == 0 && o.landed && o.land_kind == SeenKind::solid && inside(o, 0.4f);
 }
 
 bool safe(const Outcome& o) {
@@ -50,6 +54,13 @@ bool safe(const Outcome& o) {
 Autoplayer::Autoplayer() {
     const char* t = std::getenv("GAME_AUTOPLAY_TRACE");
     trace_ = t ? std::atoi(t) : 0;
+}
+
+void grant_upgrades(engine::ProgressStore& store) {
+    store.set_float("atk", 3.f);
+    store.set_int("damage", 15);
+    for (const char* key : {"atk1_active", "atk2_active", "atk3_active", "def1_active", "def2_active", "def3_active"})
+        store.set_string(key, "true");
 }
 
 bool level_finished(engine::World& world) {
@@ -136,6 +147,18 @@ Forecast Autoplayer::base_forecast(engine::GameObject& hero, move2& mover) const
     f.jump_speed = mover.jump_force / mass;
     f.spring_speed = 18.f / mass;
     f.clings = true;  // the side sensor grips walls even when the body slides
+    // The lowest solid collider of the hero (its feet) gives where it stands.
+    float lowest = 0.525f;
+    auto bottom_of = [&](engine::GameObject& o) {
+        const float oy = o.position().y, sy = std::fabs(o.lossy_scale().y);
+        for (const auto& c : o.components())
+            if (auto* box = dynamic_cast<engine::BoxCollider*>(c.get()); box && !box->overlap_only)
+                lowest = std::max(lowest, p.y - (oy + box->offset.y * sy - box->size.y * sy / 2));
+    };
+    bottom_of(hero);
+    for (engine::Obj c : hero.children())
+        if (engine::GameObject* child = c.get()) bottom_of(*child);
+    f.feet = lowest;
     if (auto* physics = engine::Physics2D::of(hero.world()))
         f.gravity = -physics->gravity().y * (body ? body->gravity_scale : 1.f);
     return f;
@@ -164,10 +187,14 @@ Autoplayer::Intent Autoplayer::steer_in_air(const Forecast& base, int want) {
         if (o.fatal) score -= 100000;
         score -= o.hits * 1000;
         if (o.landed && o.land_kind == SeenKind::wall) score -= 500;
-        if (o.landed && o.land_margin < 0.2f) score -= 200;  // the feet would miss the edge
+        if (o.landed && !inside(o, 0.2f)) score -= 200;  // the feet would miss the edge
         if (!o.landed && !o.fatal) score -= 300;  // clinging, or still bouncing
         score += int(o.end_x * 4 * float(want));
-        if (p.dir == air_dir_ && p.after > 100) score += 6;  // no dithering
+        if (p.dir == air_dir_ && p.after > 100) score += 2;  // no dithering
+        if (trace_ > 3)
+            std::fprintf(stderr, "  plan %d>%d@%.2f: score %d fatal %d hits %d landed %d kind %d margin %.2f end %.2f,%.2f clung %d\n",
+                         p.dir, p.dir2, p.after, score, o.fatal, o.hits, o.landed, int(o.land_kind), o.land_margin,
+                         o.end_x, o.end_y, o.clung);
         if (score > best_score) {
             best_score = score;
             best.dir = p.dir;
@@ -184,15 +211,16 @@ Autoplayer::Intent Autoplayer::explore(engine::World&, engine::GameObject& hero,
     Forecast base = base_forecast(hero, mover);
     // Resting on a corner with the feet over the edge: no jump from there, so
     // step back onto the ground.
-    const bool resting = !base.grounded && std::fabs(base.vel.y) < 0.05f;
+    const bool resting = !base.grounded && std::fabs(base.pos.y - last_y_) < 0.005f;
+    last_y_ = base.pos.y;
     teeter_ticks_ = resting ? teeter_ticks_ + 1 : 0;
     if (teeter_ticks_ > 10) {
         // Towards the middle of whatever the body rests on.
         in.dir = teeter_ticks_ % 60 < 30 ? -1 : 1;
         for (const SeenBox& b : view_.boxes()) {
-            const float feet = base.pos.y - 0.525f;
+            const float feet = base.pos.y - base.feet;
             if (b.kind == SeenKind::danger || b.kind == SeenKind::kill) continue;
-            if (std::fabs(feet - b.y1) < 0.1f && base.pos.x + 0.3f > b.x0 && base.pos.x - 0.3f < b.x1) {
+            if (std::fabs(feet - b.y1) < 0.1f && base.pos.x + 0.32f > b.x0 && base.pos.x - 0.32f < b.x1) {
                 in.dir = (b.x0 + b.x1) / 2 > base.pos.x ? 1 : -1;
                 break;
             }
@@ -232,7 +260,15 @@ Autoplayer::Intent Autoplayer::explore(engine::World&, engine::GameObject& hero,
         return view_.forecast(f);
     };
     const Outcome R = run(w), S = run(0), J = jump(w);
-    const bool run_ok = safe(R) && R.grounded && !R.clung && (R.landed ? R.land_kind == SeenKind::solid : true) &&
+    if (trace_ > 3) {
+        const Outcome JS0 = jump(0);
+        for (auto [n, o] : {std::pair<const char*, const Outcome*>{"R", &R}, {"S", &S}, {"J", &J}, {"JS", &JS0}})
+            std::fprintf(stderr, "  %s: fatal %d hits %d first %.2f landed %d margin %.2f end %.2f,%.2f blocked %d\n", n,
+                         o->fatal, o->hits, o->first_hit, o->landed, o->land_margin, o->end_x, o->end_y, o->blocked);
+        if (ahead) std::fprintf(stderr, "  ahead at %.2f\n", ahead->cx());
+    }
+    const bool run_ok = safe(R) && R.grounded && !R.clung &&
+                        (R.landed ? R.land_kind == SeenKind::solid && inside(R, 0.4f) : true) &&
                         (R.end_x - x) * float(w) > 1.2f;
     bool jump_ok = good_landing(J) && (J.end_x - x) * float(w) > 0.5f;
     // Straight up first, then over: for a step right in front.
@@ -248,8 +284,9 @@ Autoplayer::Intent Autoplayer::explore(engine::World&, engine::GameObject& hero,
         jump_ok = good_landing(o) && (o.end_x - x) * float(w) > 0.5f;
     }
 
-    // Shots coming at a hero who stands and shoots: hop them in place.
-    if (ahead && !safe(S) && hop_over_danger(base, 0.35f)) {
+    // Shots coming at a hero who stands and shoots: hop them in place, at the
+    // last moment so that the hop is over before the next one.
+    if (ahead && !safe(S) && hop_over_danger(base, 0.3f)) {
         in.dir = 0;
         in.face = w;
         in.jump = true;
@@ -257,8 +294,9 @@ Autoplayer::Intent Autoplayer::explore(engine::World&, engine::GameObject& hero,
         last_action_ = "hop!";
         return in;
     }
-    // Stop and shoot at an enemy in front while standing is safe.
-    if (ahead && safe(S)) {
+    // Stop and shoot at an enemy in front while standing is safe for a while.
+    const bool stand_ok = !S.fatal && (S.hits == 0 || S.first_hit > 0.3f);
+    if (ahead && stand_ok) {
         if (ahead->object == target_) {
             ++target_ticks_;
         } else {
@@ -272,12 +310,25 @@ Autoplayer::Intent Autoplayer::explore(engine::World&, engine::GameObject& hero,
             return in;
         }
     }
-    if (behind && !ahead && safe(S) && behind->vx * float(w) > 0.5f) {
+    // One coming from behind: turn and shoot it, and keep at it for a while
+    // (its speed as seen from tick to tick is noisy).
+    // Too close to stand: run on, and do not turn back for a while.
+    if (behind && !stand_ok) {
+        turn_ticks_ = 0;
+        no_turn_ticks_ = 45;
+    }
+    if (no_turn_ticks_ > 0) --no_turn_ticks_;
+    if (behind && !ahead && stand_ok && no_turn_ticks_ == 0 && turn_ticks_ == 0 &&
+        (behind->vx * float(w) > 0.3f || std::fabs(behind->cx() - x) < 3.f))
+        turn_ticks_ = 40;
+    if (turn_ticks_ > 0 && behind && !ahead && stand_ok) {
+        --turn_ticks_;
         in.dir = 0;
         in.face = -w;
         last_action_ = "shoot<";
         return in;
     }
+    turn_ticks_ = 0;
     if (run_ok) {
         last_action_ = "run";
         return in;

@@ -16,7 +16,8 @@
 // "damage" 25), when the store has none: a level started straight from the
 // command line would otherwise have shots without damage and a hero without hurt.
 //
-// GAME_AUTOPLAY_TRACE=1 prints what it does once a second, =2 every tick (stderr).
+// GAME_AUTOPLAY_TRACE=1 prints what it does once a second, 2 every tick, 3 also
+// what its feet touch, 4 also the forecasts it weighs (stderr).
 #include <string>
 
 #include "app/autoplay_view.hpp"
@@ -27,6 +28,7 @@ namespace game {
 class move2;
 class bullet;
 class tank;
+class nave_boss05;
 
 class Autoplayer {
 public:
@@ -55,6 +57,10 @@ private:
     bool boss_intent(engine::World& world, engine::GameObject& hero, move2& mover, Intent& out);
     bool hop_over_danger(const Forecast& base, float within) const;
     bool fight_tank(tank& boss, const Forecast& base, Intent& out);
+    bool fight_ship(engine::World& world, engine::GameObject& hero, move2& mover, nave_boss05& boss,
+                    const Forecast& base, Intent& out);
+    bool dodge_and_shoot(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
+                         const Forecast& base, Intent& out, const char* name, float distance);
     bool behind_cover(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
                       const Forecast& base, Intent& out, const char* name);
     bool hold_high_ground(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
@@ -72,7 +78,10 @@ private:
     int panel_ticks_ = 0;        // ticks a panel has been showing
     engine::Obj target_;         // enemy being shot at while standing
     int target_ticks_ = 0;
+    int turn_ticks_ = 0;         // ticks left of shooting back at one from behind
+    int no_turn_ticks_ = 0;      // ticks before turning back again is allowed
     int teeter_ticks_ = 0;       // ticks resting without the feet on the ground
+    float last_y_ = 0;           // the hero's height a tick ago
     int jump_cooldown_ = 0;      // ticks before the next jump press
     int air_dir_ = 1;            // direction chosen for the current flight
     int stuck_phase_ = 0;
@@ -81,6 +90,11 @@ private:
     int trench_ticks_ = 0;       // ticks spent in the trench (tank fight)
     std::string last_action_;
 };
+
+/// @brief Writes what a player who has bought all six shop upgrades has:
+/// "atk" 3 (1.5 and three times 0.5), "damage" 15 (25 less 5, 3 and 2) and the
+/// six ownership flags. `--grant-upgrades`, for the longest boss fights.
+void grant_upgrades(engine::ProgressStore& store);
 
 /// @brief True once the level is won: the mission-complete panel is showing.
 bool level_finished(engine::World& world);

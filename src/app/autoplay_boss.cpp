@@ -1,6 +1,7 @@
 // The built-in player's boss fights: one tactic per zone boss, each the plan a
 // careful player would follow, using only what the screen shows.
 #include <cmath>
+#include <vector>
 
 #include "app/autoplay.hpp"
 #include "bosses/boss_tower.hpp"
@@ -45,8 +46,17 @@ struct Trench {
     float x0 = 0, x1 = 0, bottom = 0;
     float cx() const { return (x0 + x1) / 2; }
 };
+std::vector<Trench> find_trenches(const AutoplayView& view, float x);
+
 Trench find_trench(const AutoplayView& view, float x) {
     Trench best;
+    for (const Trench& t : find_trenches(view, x))
+        if (!best.found || std::fabs(t.cx() - x) < std::fabs(best.cx() - x)) best = t;
+    return best;
+}
+
+std::vector<Trench> find_trenches(const AutoplayView& view, float x) {
+    std::vector<Trench> out;
     for (const SeenBox& b : view.boxes()) {
         if (b.kind != SeenKind::solid || b.x1 - b.x0 > 3.2f || std::fabs(b.cx() - x) > 20) continue;
         bool left = false, right = false;
@@ -55,12 +65,14 @@ Trench find_trench(const AutoplayView& view, float x) {
             if (std::fabs(n.x1 - b.x0) < 0.05f) left = true;
             if (std::fabs(n.x0 - b.x1) < 0.05f) right = true;
         }
-        if (left && right && (!best.found || std::fabs(b.cx() - x) < std::fabs(best.cx() - x))) {
-            best.found = true;
-            best.x0 = b.x0, best.x1 = b.x1, best.bottom = b.y1;
+        if (left && right) {
+            Trench t;
+            t.found = true;
+            t.x0 = b.x0, t.x1 = b.x1, t.bottom = b.y1;
+            out.push_back(t);
         }
     }
-    return best;
+    return out;
 }
 }  // namespace
 
@@ -87,6 +99,11 @@ bool Autoplayer::boss_intent(engine::World& world, engine::GameObject& hero, mov
         return hold_high_ground(world, hero, mover, e->object(), base, out, "eye");
     if (boss_tower* t = live_boss<boss_tower>(world, p.x))
         return behind_cover(world, hero, mover, t->object(), base, out, "tower");
+    if (nave_boss05* n = live_boss<nave_boss05>(world, p.x)) return fight_ship(world, hero, mover, *n, base, out);
+    if (slime_boss* s = live_boss<slime_boss>(world, p.x))
+        return dodge_and_shoot(world, hero, mover, s->object(), base, out, "slime", 6.5f);
+    if (yellow_shooter_boss* y = live_boss<yellow_shooter_boss>(world, p.x))
+        return dodge_and_shoot(world, hero, mover, y->object(), base, out, "turret", 7.f);
     return false;
 }
 
@@ -99,7 +116,7 @@ bool Autoplayer::hold_high_ground(engine::World& world, engine::GameObject& hero
     for (const SeenBox& b : view_.boxes())
         if (b.kind == SeenKind::solid && std::fabs(b.cx() - bx) < 24 && (!best || b.y1 > best->y1)) best = &b;
     if (!best) return false;
-    const float x = base.pos.x, feet = base.pos.y - 0.525f;
+    const float x = base.pos.x, feet = base.pos.y - base.feet;
     const float spot = best->cx();
     const int toward = spot > x ? 1 : -1;
     const bool on_top = std::fabs(feet - best->y1) < 0.2f && x > best->x0 && x < best->x1;
@@ -120,12 +137,102 @@ bool Autoplayer::hold_high_ground(engine::World& world, engine::GameObject& hero
     return true;
 }
 
+// The battleship chases the hero, dropping beams while high and sinking to
+// ram while low, and it is level with the hero's shots only while low. The
+// hero outruns it: while it is high the hero keeps ahead of it, so that its
+// beams fall behind; while it is low the hero turns and shoots it as it comes,
+// and runs on before it arrives.
+bool Autoplayer::fight_ship(engine::World& world, engine::GameObject& hero, move2& mover, nave_boss05& boss,
+                            const Forecast& base, Intent& out) {
+    const Span s = span_of(view_, boss.object());
+    const float x = base.pos.x;
+    const bool low = s.y0 < base.pos.y - base.feet + 2.5f || boss.speedy < 0;  // low, or on its way down
+    const float gap = s.cx() > x ? s.x0 - x : x - s.x1;
+    const int away = s.cx() > x ? -1 : 1;
+    out.face = -away;
+    out.dir = 0;
+    if (!base.grounded) {
+        out.dir = steer_in_air(base, away).dir;
+        last_action_ = "ship:air";
+        return true;
+    }
+    const bool run = low ? gap < 1.5f : gap < 6.f;
+    if (run) {
+        out = explore(world, hero, mover, away);
+        last_action_ = std::string("ship:run/") + last_action_;
+        return true;
+    }
+    // Facing it: shoot while low, dodge its beams while high.
+    Forecast stay = base;
+    stay.dir = 0;
+    stay.horizon = 0.8f;
+    const Outcome o = view_.forecast(stay);
+    if (o.hits > 0 && o.first_hit < 0.8f) {
+        for (int dir : {away, -away}) {
+            Forecast f = base;
+            f.dir = dir;
+            f.horizon = 0.6f;
+            const Outcome a2 = view_.forecast(f);
+            if (!a2.fatal && a2.hits == 0) {
+                out.dir = dir;
+                break;
+            }
+        }
+    }
+    last_action_ = std::string(low ? "ship:shoot" : "ship:wait") + " hp=" + std::to_string(int(boss.hp));
+    return true;
+}
+
+// A boss that stands still and fires at where the hero is: keep at a distance
+// in front of it, shooting, and step aside whenever standing would be hit.
+bool Autoplayer::dodge_and_shoot(engine::World& world, engine::GameObject& hero, move2& mover,
+                                 engine::GameObject& boss, const Forecast& base, Intent& out, const char* name,
+                                 float distance) {
+    const Span b = span_of(view_, boss);
+    const float x = base.pos.x;
+    const float spot = b.cx() > x ? b.x0 - distance : b.x1 + distance;
+    const int toward = spot > x ? 1 : -1;
+    if (!base.grounded) {
+        out.dir = steer_in_air(base, toward).dir;
+        last_action_ = std::string(name) + ":air";
+        return true;
+    }
+    if (std::fabs(x - spot) > 2.5f) {
+        out = explore(world, hero, mover, toward);
+        last_action_ = std::string(name) + ":go/" + last_action_;
+        return true;
+    }
+    auto trial = [&](int dir, float horizon) {
+        Forecast f = base;
+        f.dir = dir;
+        f.horizon = horizon;
+        return view_.forecast(f);
+    };
+    const Outcome stay = trial(0, 0.8f);
+    out.face = b.cx() > x ? 1 : -1;
+    out.dir = std::fabs(x - spot) > 0.3f ? toward : 0;
+    if (stay.hits > 0 && stay.first_hit < 0.8f) {
+        // Aside, whichever way stays clear (towards the spot first).
+        for (int dir : {toward, -toward}) {
+            const Outcome o = trial(dir, 0.6f);
+            if (!o.fatal && o.hits == 0 && !o.blocked) {
+                out.dir = dir;
+                last_action_ = std::string(name) + ":aside";
+                return true;
+            }
+        }
+        if (hop_over_danger(base, 0.5f)) out.jump = true;
+    }
+    last_action_ = std::string(name) + ":shoot";
+    return true;
+}
+
 // A low block between the hero and a boss that fires at the hero: the boss's
 // shots end on it while the hero's fly on. The hero stands right behind it.
 bool Autoplayer::behind_cover(engine::World& world, engine::GameObject& hero, move2& mover,
                               engine::GameObject& boss, const Forecast& base, Intent& out, const char* name) {
     const Span b = span_of(view_, boss);
-    const float x = base.pos.x, feet = base.pos.y - 0.525f;
+    const float x = base.pos.x, feet = base.pos.y - base.feet;
     const SeenBox* cover = nullptr;
     for (const SeenBox& c : view_.boxes()) {
         if (c.kind != SeenKind::solid || c.x1 - c.x0 > 2.5f || c.x1 > b.x0 || b.x0 - c.x1 > 12) continue;
@@ -163,7 +270,7 @@ bool Autoplayer::fight_tank(tank& boss, const Forecast& base, Intent& out) {
     const Trench trench = find_trench(view_, base.pos.x);
     if (!trench.found) return false;
     const Span t = span_of(view_, boss.object());
-    const float x = base.pos.x, y = base.pos.y, feet = y - 0.525f;
+    const float x = base.pos.x, y = base.pos.y, feet = y - base.feet;
     const bool in_trench = x > trench.x0 && x < trench.x1 && feet < trench.bottom + 0.6f;
     const float heading = float(boss.speed);  // its signed speed
     const float gap = t.cx() > x ? t.x0 - x : x - t.x1;

@@ -9,6 +9,7 @@
 #include "flow/trigger_unlocked_zone.hpp"
 #include "level_objects/coin.hpp"
 #include "level_objects/espinho.hpp"
+#include "level_objects/tnt.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics2d.hpp"
@@ -21,7 +22,7 @@ namespace game {
 namespace {
 constexpr float kHalfW = 0.3f;    // the hero's box: 0.6 x 1.05
 constexpr float kSideW = 0.36f;   // with the side sensor sticking out in front
-constexpr float kHalfH = 0.525f;
+constexpr float kHalfH = 0.525f;  // from the centre to the head
 constexpr float kFeetHalfW = 0.13f;  // the foot sensor, a little inside its 0.15
 constexpr float kStep = 1.f / 60.f;
 
@@ -34,6 +35,7 @@ bool is_hero_part(const engine::GameObject* o, const engine::GameObject* hero) {
 // Things the hero may touch freely (or wants to).
 bool harmless(const engine::GameObject& o) {
     const std::string& t = o.tag;
+    if (t == "sbullet" && o.get<tnt>()) return false;  // a barrel going off
     if (t == "bullet" || t == "sbullet" || t == "Player" || t == "null" || t == "water" || t == "on_floor" ||
         t == "Finish" || t == "destroy" || t == "destroyl")
         return true;
@@ -55,7 +57,7 @@ void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
     if (!physics) return;
     const engine::Vec3 h = hero.position();
     const bool moving = world.frame_time() > 0;
-    std::unordered_map<std::uint32_t, engine::Vec2> seen_pos;
+    std::unordered_map<std::uint32_t, engine::Vec2> seen_pos, seen_vel;
     for (engine::Obj handle : physics->overlap_box({h.x + 4, h.y - 2}, {44, 34}, true)) {
         engine::GameObject* o = handle.get();
         if (!o || is_hero_part(o, &hero) || harmless(*o)) continue;
@@ -66,6 +68,12 @@ void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
         if (moving && last != last_pos_.end()) v = {(p.x - last->second.x) / kStep, (p.y - last->second.y) / kStep};
         if (std::fabs(v.x) > 40 || std::fabs(v.y) > 40) v = {0, 0};  // a jump, not a motion
         seen_pos[handle.serial()] = {p.x, p.y};
+        float ay = 0;
+        if (auto lv = last_vel_.find(handle.serial()); moving && lv != last_vel_.end()) {
+            ay = (v.y - lv->second.y) / kStep;
+            if (std::fabs(ay) > 60) ay = 0;
+        }
+        seen_vel[handle.serial()] = v;
         const bool enemy = o->tag == "enemies";
         for (const auto& c : o->components()) {
             auto* box = dynamic_cast<engine::BoxCollider*>(c.get());
@@ -74,7 +82,7 @@ void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
             const float cx = p.x + box->offset.x * s.x, cy = p.y + box->offset.y * s.y;
             const float hw = std::fabs(box->size.x * s.x) / 2, hh = std::fabs(box->size.y * s.y) / 2;
             b.x0 = cx - hw, b.x1 = cx + hw, b.y0 = cy - hh, b.y1 = cy + hh;
-            b.vx = v.x, b.vy = v.y;
+            b.vx = v.x, b.vy = v.y, b.ay = ay;
             b.object = handle;
             b.enemy = enemy;
             if (o->tag == "life0") {
@@ -84,6 +92,10 @@ void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
                 b.kind = SeenKind::danger;
             } else if (box->overlap_only) {
                 b.kind = SeenKind::danger;  // saws, barrels, shots
+                // A barrel's blast is five times its size; a shot is small and
+                // fast, so it gets a margin for the guess of its speed.
+                const float grow = o->get<tnt>() ? 2.f : 0.12f;
+                b.x0 -= grow, b.x1 += grow, b.y0 -= grow, b.y1 += grow;
             } else if (o->get<espinho>() || o->get<test_spikes>()) {
                 b.kind = SeenKind::spikes;
             } else if (o->tag == "mola") {
@@ -97,6 +109,7 @@ void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
         }
     }
     last_pos_ = std::move(seen_pos);
+    last_vel_ = std::move(seen_vel);
 }
 
 Outcome AutoplayView::forecast(const Forecast& f) const {
@@ -127,7 +140,7 @@ Outcome AutoplayView::forecast(const Forecast& f) const {
     auto find_support = [&] {
         for (const SeenBox& b : boxes_) {
             if (!blocks(b.kind)) continue;
-            if (x + kHalfW > b.x0 && x - kHalfW < b.x1 && std::fabs(y - kHalfH - b.y1) < 0.12f) return &b;
+            if (x + kHalfW > b.x0 && x - kHalfW < b.x1 && std::fabs(y - f.feet - b.y1) < 0.12f) return &b;
         }
         return static_cast<const SeenBox*>(nullptr);
     };
@@ -149,7 +162,7 @@ Outcome AutoplayView::forecast(const Forecast& f) const {
         for (const SeenBox& b : boxes_) {
             if (!blocks(b.kind)) continue;
             const float ox = b.vx * t, oy = b.vy * t;
-            if (!overlaps(nx - kSideW, y - kHalfH + 0.02f, nx + kSideW, y + kHalfH - 0.02f, b, ox, oy)) continue;
+            if (!overlaps(nx - kSideW, y - f.feet + 0.02f, nx + kSideW, y + kHalfH - 0.02f, b, ox, oy)) continue;
             if (dx > 0)
                 nx = std::min(nx, b.x0 + ox - kSideW - 0.001f);
             else if (dx < 0)
@@ -167,7 +180,7 @@ Outcome AutoplayView::forecast(const Forecast& f) const {
         x = nx;
         // Up and down.
         if (grounded && carrier) {
-            y = carrier->y1 + carrier->vy * t + kHalfH;
+            y = carrier->y1 + carrier->vy * t + f.feet;
             // Walked off the carrier's edge?
             const float ox = carrier->vx * t;
             if (x - kHalfW >= carrier->x1 + ox || x + kHalfW <= carrier->x0 + ox) {
@@ -182,9 +195,11 @@ Outcome AutoplayView::forecast(const Forecast& f) const {
             for (const SeenBox& b : boxes_) {
                 if (!blocks(b.kind)) continue;
                 const float ox = b.vx * t, oy = b.vy * t;
-                if (!overlaps(x - kHalfW + 0.01f, ny - kHalfH, x + kHalfW - 0.01f, ny + kHalfH, b, ox, oy)) continue;
-                if (vy <= 0 && y - kHalfH >= b.y1 + oy - 0.03f) {
-                    ny = b.y1 + oy + kHalfH;
+                // The bodies' skins touch a little beyond their boxes: a hero a
+                // hundredth past a corner still rests on it.
+                if (!overlaps(x - kHalfW - 0.015f, ny - f.feet, x + kHalfW + 0.015f, ny + kHalfH, b, ox, oy)) continue;
+                if (vy <= 0 && y - f.feet >= b.y1 + oy - 0.03f) {
+                    ny = b.y1 + oy + f.feet;
                     grounded = true;
                     carrier = &b;
                 } else if (vy > 0) {
@@ -210,6 +225,7 @@ Outcome AutoplayView::forecast(const Forecast& f) const {
                         out.land_on = carrier->object;
                         const float ox = carrier->vx * t;
                         out.land_margin = std::min(x - (carrier->x0 + ox), carrier->x1 + ox - x);
+                        out.land_width = carrier->x1 - carrier->x0;
                     }
                 }
             } else {
@@ -219,12 +235,12 @@ Outcome AutoplayView::forecast(const Forecast& f) const {
         // Dangers and the pit.
         for (const SeenBox& b : boxes_) {
             if (b.kind == SeenKind::kill) {
-                if (overlaps(x - kHalfW, y - kHalfH, x + kHalfW, y + kHalfH, b, 0, 0)) out.fatal = true;
+                if (overlaps(x - kHalfW, y - f.feet, x + kHalfW, y + kHalfH, b, 0, 0)) out.fatal = true;
                 continue;
             }
             if (b.kind != SeenKind::danger) continue;
-            if (overlaps(x - kHalfW - 0.05f, y - kHalfH - 0.05f, x + kHalfW + 0.05f, y + kHalfH + 0.05f, b, b.vx * t,
-                         b.vy * t) &&
+            if (overlaps(x - kHalfW - 0.05f, y - f.feet - 0.05f, x + kHalfW + 0.05f, y + kHalfH + 0.05f, b, b.vx * t,
+                         b.vy * t + 0.5f * b.ay * t * t) &&
                 hit.insert(b.object.serial()).second) {
                 ++out.hits;
                 out.first_hit = std::min(out.first_hit, t);

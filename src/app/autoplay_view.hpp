@@ -33,6 +33,7 @@ enum class SeenKind {
 struct SeenBox {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // world bounds
     float vx = 0, vy = 0;                  // units per second, from the last tick
+    float ay = 0;                          // units per second squared (a lobbed shot's fall)
     SeenKind kind = SeenKind::solid;
     engine::Obj object;
     bool enemy = false;                    // tagged "enemies": a target too
@@ -42,6 +43,7 @@ struct SeenBox {
 /// @brief The hero model's starting state and what the plan does.
 struct Forecast {
     engine::Vec2 pos;          // the hero's centre
+    float feet = 0.535f;       // from the centre down to the bottom of the feet
     engine::Vec2 vel;          // its body's velocity
     bool grounded = false;
     float run_speed = 4.5f;
@@ -69,6 +71,7 @@ struct Outcome {
     SeenKind land_kind = SeenKind::solid;
     engine::Obj land_on;
     float land_margin = 0;     // how far the landing point is inside the box it lands on
+    float land_width = 0;      // that box's width
     float end_x = 0, end_y = 0;
     float time = 0;            // seconds simulated
     float first_hit = 1e9f;    // seconds until the first hit
@@ -88,6 +91,7 @@ public:
 private:
     std::vector<SeenBox> boxes_;
     std::unordered_map<std::uint32_t, engine::Vec2> last_pos_;  // by object serial
+    std::unordered_map<std::uint32_t, engine::Vec2> last_vel_;
     float kill_y_ = -1e9f;
 };
 

@@ -70,12 +70,12 @@ void named_templates(const nlohmann::json& j, const std::filesystem::path& dir, 
 }
 }  // namespace
 
-std::vector<std::string> check_level(int index) {
+std::vector<std::string> check_level(int index, const std::string& asset_dir) {
     std::vector<std::string> problems;
     register_all_types();
     engine::World world(engine::make_memory_store(), 1);
     world.set_physics(std::make_unique<engine::Physics2D>(world));
-    auto source = std::make_unique<engine::SceneFiles>();
+    auto source = std::make_unique<engine::SceneFiles>(asset_dir);
     const std::string list_error = source->load_list();
     source->attach(world);
     const auto& names = world.scene_names();

@@ -10,8 +10,9 @@
 
 namespace game {
 
-/// @brief The problems of the level at scene index `index` (empty: none).
-std::vector<std::string> check_level(int index);
+/// @brief The problems of the level at scene index `index` (empty: none), with
+/// the scenes and templates of `asset_dir`.
+std::vector<std::string> check_level(int index, const std::string& asset_dir = GAME_ASSET_DIR);
 
 /// @brief Checks every level; writes the problems and a summary to `out`.
 int check_levels(std::ostream& out);

@@ -27,6 +27,7 @@ const char* usage() {
            "  --record FILE       write the keys and touches played to FILE, in that format\n"
            "  --replay FILE       play a recorded FILE back (the same as --input)\n"
            "  --check-levels      check that every level loads and can be finished; exit 0 or 1\n"
+           "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
            "  --dump-state FILE   write every live object as JSON after the run\n"
            "  --screenshot FILE   write the last frame as PNG after the run\n"
            "  --seed N            seed of the random source (default 1)\n"
@@ -74,6 +75,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--check-levels") {
             o.check_levels = true;
+        } else if (a == "--grant-upgrades") {
+            o.grant_upgrades = true;
         } else if (a == "--dump-state") {
             if (!value(o.dump_state)) return std::nullopt;
         } else if (a == "--screenshot") {

@@ -23,6 +23,7 @@ struct Options {
     bool autoplay = false;     // play the level headless; exit 0 once it is won, 3 if not
     std::string record;        // write the player's input here (--record)
     bool check_levels = false; // check every level scene and exit 0 or 1
+    bool grant_upgrades = false; // start with all six shop upgrades bought (docs/levels.md)
 };
 
 /// @brief Parses argv; on a problem returns nullopt and sets `error`.

@@ -116,6 +116,7 @@ int run(const Options& options) {
             return 2;
         }
     }
+    if (options.grant_upgrades) grant_upgrades(world.store());
     install_player_experience(world);
     world.load_scene(start);
     // Scripted input goes in right before the tick it is stamped with.

@@ -23,20 +23,30 @@ Header lines ('#' starts a comment line):
 
 In texts, '|' starts a new line.
 
+The characters: '#' ground, '=' a ledge (a one-unit floor), 'W' a wall (tagged
+"wall": it stops conveyors and gunships, and its top gives no jump), '~' water,
+'@' the hero's start, and one character per template (OBJECTS below). A
+template stands at its cell's centre, raised or lowered by SEAT so that it
+sits on the cell's floor; a platform's top is level with its cell's top. A
+fish ('f') is drawn in water, and its cell counts as water.
+
 Ground is one strip per stretch of surface over rectangles of body (the hero's
 foot sensor keeps the last contact it saw, so a surface must be one collider);
-ledges, walls and water are merged into runs. A long level so stays a few
-hundred objects. Every level gets the same frame: the scene tracker, sfx, the
-camera with its backdrop and clean-up markers, the hero, the on-screen
-controls, the interface and a kill plane under the whole level.
+ledges and walls are merged into runs, water into whole pools. A long level so
+stays a few hundred objects. Both ends of a level are closed by walls. Every
+level gets the same frame: the scene tracker, sfx, the camera with its
+backdrop and clean-up markers, the hero, the on-screen controls, the interface
+and a kill plane under the whole level.
 
 A template that does not exist yet is left out of the scene with a warning (an
 enemy still being made, say); the exit and the zone trigger fall back to an
 object built here around their behaviour, so a level always has its way out.
+docs/levels.md tells what each level teaches and how the levels are proven.
 """
 import json
 import os
 import sys
+import textwrap
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -59,9 +69,16 @@ OBJECTS = {
 SEAT = {"espinho": -0.25, "tower": 0.45, "portal": 0.5,
         "platform": 0.25, "platform_fall": 0.25, "platform_side": 0.25, "platform_up_down": 0.25}
 GROUND, LEDGE, WALL, WATER, HERO = "#", "=", "W", "~", "@"
+SWIMMERS = "f"  # placed in water: their cell is water too
 SKY = {1: "#6fb7e6", 2: "#e9b070", 3: "#3a4d6b", 4: "#5b4a6e", 5: "#16284a", 6: "#4a1c1c"}
 # Fields every placed boss needs beyond its template.
 BOSS_FIELDS = {"yellow_shooter_boss": {"yellow_shooter_boss": {"last": True}}}
+# The hero's body has no friction (so that it never sticks to a wall's face),
+# and its foot sensor, level with the body's bottom, carried none of its weight:
+# a knockback then slid the hero on for ever. A hundredth of a unit lower, the
+# feet carry the weight and their friction ends the slide after about half a unit.
+HERO_FEET_NOTE = ("The feet sit 0.01 below the body so that they carry the hero's weight: "
+                  "their friction ends a knockback's slide (the body itself has none).")
 VIEW_HALF_W = 8.9   # half the width the camera shows (16:9 of 10 units)
 VIEW_HALF_H = 5.0
 
@@ -121,6 +138,24 @@ def solid(name, tag, x, y, w, h, sprite, strip, order, overlap=False, color=None
                            {"type": "SpriteRenderer", "fields": renderer}]}
 
 
+def pool(name, x, y, w, h):
+    """A pool of water: one overlap box, its rolling surface along the top row
+    and the tile stretched, fainter, over the depth below (tiled, every row
+    would show a surface)."""
+    art = [{"name": "surface", "position": [0, h / 2.0 - 0.5],
+            "components": [{"type": "SpriteRenderer", "fields": {"sprite": "water", "strip": "wave", "size": [w, 1],
+                                                                 "tiled": True, "sorting_order": 6,
+                                                                 "color": [1, 1, 1, 0.7]}}]}]
+    if h > 1:
+        art.append({"name": "depth", "position": [0, -0.5],
+                    "components": [{"type": "SpriteRenderer", "fields": {"sprite": "water", "strip": "wave",
+                                                                         "size": [w, h - 1], "sorting_order": 6,
+                                                                         "color": [1, 1, 1, 0.55]}}]})
+    return {"name": name, "tag": "water", "position": [x, y],
+            "components": [{"type": "BoxCollider", "fields": {"size": [w, h], "overlap_only": True}}],
+            "children": art}
+
+
 def ground_piece(name, x0, x1, y0, y1, tiles, strip):
     w, h = x1 - x0, y1 - y0
     return {"name": name, "tag": "floor", "position": [x0 + w / 2.0, y0 + h / 2.0],
@@ -129,13 +164,13 @@ def ground_piece(name, x0, x1, y0, y1, tiles, strip):
                                                                  "tiled": True, "sorting_order": 1}}]}
 
 
-def column_runs(rows, col, ch):
-    """The runs of `ch` in one column, bottom up, as (first row, last row)."""
+def column_runs(rows, col, chars):
+    """The runs of any of `chars` in one column, bottom up, as (first row, last row)."""
     out, yb, height = [], 0, len(rows)
     while yb < height:
-        if cell_at(rows, col, yb) == ch:
+        if cell_at(rows, col, yb) in chars:
             end = yb
-            while cell_at(rows, col, end + 1) == ch:
+            while cell_at(rows, col, end + 1) in chars:
                 end += 1
             out.append((yb, end))
             yb = end + 1
@@ -205,7 +240,7 @@ def terrain(rows, zone, ox, oy):
             out.append(solid(f"ledge_r{yb}c{c0}", "floor", ox + c0 + n / 2.0, oy + yb + 0.5, n, 1, tiles, "ledge", 1))
     # Water as whole pools: leaving one of two stacked water boxes would tell the
     # hero it is out of the water while it still swims in the other.
-    wet = [column_runs(rows, c, WATER) for c in range(width)]
+    wet = [column_runs(rows, c, WATER + SWIMMERS) for c in range(width)]  # a fish swims in water
     for col in range(width):
         for seg in wet[col]:
             if col > 0 and seg in wet[col - 1]:
@@ -215,8 +250,7 @@ def terrain(rows, zone, ox, oy):
                 end += 1
             y0, y1 = seg
             w, h = end - col + 1, y1 - y0 + 1
-            out.append(solid(f"water_r{y0}c{col}", "water", ox + col + w / 2.0, oy + y0 + h / 2.0, w, h, "water",
-                             "wave", 6, overlap=True, color=[1, 1, 1, 0.7]))
+            out.append(pool(f"water_r{y0}c{col}", ox + col + w / 2.0, oy + y0 + h / 2.0, w, h))
     for col in range(width):
         yb = 0
         while yb < height:
@@ -234,7 +268,11 @@ def terrain(rows, zone, ox, oy):
 
 
 def text_lines(text):
-    return text.replace("|", "\n")
+    """'|' breaks a line; long lines wrap to fit the panel (about 40 characters)."""
+    out = []
+    for line in text.split("|"):
+        out.extend(textwrap.wrap(line.strip(), 40) or [""])
+    return "\n".join(out)
 
 
 def ui_panel(name, title, text, button_name, target, call, active):
@@ -245,7 +283,7 @@ def ui_panel(name, title, text, button_name, target, call, active):
                 "name": name + "_box",
                 "components": [{"type": "RectTransform", "fields": {"anchor": "center", "offset": [0, 0],
                                                                     "size": [760, 440]}},
-                               {"type": "Image", "fields": {"color": "#1c2140f0"}}],
+                               {"type": "Image", "fields": {"color": "#1c2140ff"}}],
                 "children": [
                     {"name": name + "_title",
                      "components": [{"type": "RectTransform", "fields": {"anchor": "top", "offset": [0, 24],
@@ -387,7 +425,7 @@ def level_scene(name, header, messages, overrides, rows):
         story = ui_panel("history_panel", "Story", header["history"], "history_ok", "history_panel",
                          "close_history", True)
         story["components"].append({"type": "history", "fields": {"historyy": "history_panel"}})
-        panels.append(story)
+        panels.insert(0, story)  # under the messages: a message freezes the game and is answered first
 
     music = header.get("music", f"zone0{zone}")
     ui_fields = {"music": "level_music", "music_ui": "level_jingle", "reward_msg": "reward_msg"}
@@ -399,7 +437,9 @@ def level_scene(name, header, messages, overrides, rows):
         {"template": "sfx"},
         camera,
         {"template": "level_player", "position": list(hero),
-         "components": [{"type": "hpbar", "fields": {"lifebar": "lifebar"}}]},
+         "comment": HERO_FEET_NOTE,
+         "components": [{"type": "hpbar", "fields": {"lifebar": "lifebar"}}],
+         "children": [{"name": "on_floor", "position": [0, -0.485]}]},
         kill_plane,
     ] + terrain(rows, zone, ox, oy) + placed + triggers + [
         {"template": "touch_controls"},
