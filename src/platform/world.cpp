@@ -384,6 +384,10 @@ void World::apply_scene_load() {
             if (GameObject* o = get(h); o && !o->parent() && std::find(before.begin(), before.end(), h) == before.end())
                 destroy_now(*o);
         std::fprintf(stderr, "%s\n", load_error_.c_str());
+        if (fallback_scene_ >= 0 && index != fallback_scene_ && std::size_t(fallback_scene_) < scene_names_.size()) {
+            std::fprintf(stderr, "going back to '%s'\n", scene_names_[std::size_t(fallback_scene_)].c_str());
+            pending_scene_ = fallback_scene_;
+        }
     }
     end_build();
     active_scene_ = index;

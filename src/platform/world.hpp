@@ -115,6 +115,9 @@ public:
     void set_scene_source(SceneSource* source) { scene_source_ = source; }
     SceneSource* scene_source() const { return scene_source_; }
     void set_scene_names(std::vector<std::string> names) { scene_names_ = std::move(names); }
+    /// @brief A listed scene that cannot be built sends the game here instead of
+    /// leaving it on an empty screen (-1, the default: stay on the empty scene).
+    void set_fallback_scene(int index) { fallback_scene_ = index; }
     const std::vector<std::string>& scene_names() const { return scene_names_; }
     int scene_index(std::string_view name) const;  ///< -1 if not in the list nor a development scene
     /// @brief Loads at the start of the next tick (the last request wins).
@@ -253,6 +256,7 @@ private:
     std::vector<std::string> scene_names_;
     int active_scene_ = -1;
     int pending_scene_ = -1;
+    int fallback_scene_ = -1;
     std::string load_error_;
     SceneSource* scene_source_ = nullptr;
 

@@ -60,6 +60,14 @@ std::string SceneFiles::load_list() {
     return "";
 }
 
+std::string SceneFiles::missing_scene_files() const {
+    std::vector<std::string> missing;
+    for (const std::string& name : names_)
+        if (!file_exists(dir_ + "/scenes/" + name + ".json")) missing.push_back(shown("scenes/" + name + ".json"));
+    if (missing.empty()) return "";
+    return "scene list " + shown("scenes/scenes.json") + " names scenes whose files are missing: " + join(missing, ", ");
+}
+
 void SceneFiles::attach(World& world) {
     world.set_scene_names(names_);
     world.set_scene_source(this);

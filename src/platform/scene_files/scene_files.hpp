@@ -31,6 +31,8 @@ public:
     /// @brief Reads scenes/scenes.json; returns "" or the problem (the list stays empty).
     std::string load_list();
     const std::vector<std::string>& scene_names() const { return names_; }
+    /// @brief "" or one line naming every listed scene whose file is not there.
+    std::string missing_scene_files() const;
     /// @brief Installs the scene list and this source into the world.
     void attach(World& world);
 

@@ -162,3 +162,40 @@ TEST(SceneFileLimits, TemplatesThatMultiplyAreCutOff) {
 }
 
 }  // namespace
+
+// A scene list naming a file that is not there: the list reports it up front, and
+// loading that scene falls back to the first scene instead of an empty screen.
+TEST(SceneListMissingScene, NamedAtStartAndLoadFallsBack) {
+    game::register_all_types();
+    test::TempAssets assets;
+    assets.write("scenes/scenes.json", R"({"scenes": ["menu", "gone", "also_gone"]})");
+    assets.scene("menu", R"({"objects": [{"name": "title"}]})");
+
+    engine::SceneFiles files(assets.dir());
+    ASSERT_EQ(files.load_list(), "");
+    EXPECT_EQ(files.missing_scene_files(),
+              "scene list assets/scenes/scenes.json names scenes whose files are missing: "
+              "assets/scenes/gone.json, assets/scenes/also_gone.json");
+
+    engine::World world;
+    files.attach(world);
+    world.set_fallback_scene(0);
+    world.load_scene("gone");
+    world.tick();
+    EXPECT_THAT(world.load_error(), HasSubstr("assets/scenes/gone.json is missing"));
+    EXPECT_EQ(world.object_count(), 0u);
+    world.tick();
+    EXPECT_EQ(world.load_error(), "");
+    EXPECT_EQ(world.active_scene_name(), "menu");
+    EXPECT_TRUE(world.find("title"));
+}
+
+// With every file present there is nothing to report.
+TEST(SceneListMissingScene, CompleteListReportsNothing) {
+    test::TempAssets assets;
+    assets.write("scenes/scenes.json", R"({"scenes": ["menu"]})");
+    assets.scene("menu", R"({"objects": []})");
+    engine::SceneFiles files(assets.dir());
+    ASSERT_EQ(files.load_list(), "");
+    EXPECT_EQ(files.missing_scene_files(), "");
+}
