@@ -1,5 +1,6 @@
 #include "level_objects/espinho.hpp"
 
+#include "player/hero_touch.hpp"
 #include "player/hpbar.hpp"
 
 namespace game {
@@ -7,8 +8,9 @@ namespace game {
 void espinho::on_start() { player = find("player"); }
 
 void espinho::on_contact_stay(engine::GameObject& other) {
-    if (other.tag != "Player") return;
-    hpbar* bar = other.get<hpbar>();
+    engine::GameObject* hero = touching_hero(other);
+    if (!hero) return;
+    hpbar* bar = hero->get<hpbar>();
     if (!bar) bar = engine::Ref<hpbar>(player).get();
     if (bar) bar->lifebardown();
 }

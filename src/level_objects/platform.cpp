@@ -5,8 +5,6 @@
 namespace game {
 
 namespace {
-bool is_hero(const engine::GameObject& o) { return o.tag == "Player" || o.tag == "on_floor"; }
-
 // A step along the object's own x axis: it follows the rotation, not the mirroring.
 void move_along_x(engine::GameObject& o, float dx) {
     const float r = o.rotation() * 3.14159265f / 180.f;
@@ -21,6 +19,7 @@ void platform::on_create() {
     speed_player = 2;
     free = false;
     free2 = true;
+    hero_parts.clear();
 }
 
 void platform::on_start() { player = find("player"); }
@@ -34,7 +33,7 @@ void platform::on_update() {
 }
 
 void platform::on_contact_begin(engine::GameObject& other) {
-    if (is_hero(other)) {
+    if (hero_parts.begin(other)) {
         speed_player = 2;
         free = true;
     }
@@ -45,7 +44,7 @@ void platform::on_contact_begin(engine::GameObject& other) {
 }
 
 void platform::on_contact_end(engine::GameObject& other) {
-    if (is_hero(other)) speed_player = 1.6f;
+    if (hero_parts.end(other)) speed_player = 1.6f;
 }
 
 void platform::on_overlap_begin(engine::GameObject& other) {

@@ -4,13 +4,12 @@
 
 namespace game {
 
-namespace {
-bool is_hero(const engine::GameObject& o) { return o.tag == "Player" || o.tag == "on_floor"; }
-}  // namespace
-
 // Set on creation: the first physics step, which may already report the hero
 // standing on it, runs before on_start, and a reset there would forget that touch.
-void platform_side::on_create() { player_move = false; }
+void platform_side::on_create() {
+    player_move = false;
+    hero_parts.clear();
+}
 
 void platform_side::on_start() {
     player = find("player");
@@ -39,11 +38,11 @@ engine::Sequence platform_side::left() {
 }
 
 void platform_side::on_contact_begin(engine::GameObject& other) {
-    if (is_hero(other)) player_move = true;
+    if (hero_parts.begin(other)) player_move = true;
 }
 
 void platform_side::on_contact_end(engine::GameObject& other) {
-    if (is_hero(other)) player_move = false;
+    if (hero_parts.end(other)) player_move = false;
 }
 
 }  // namespace game

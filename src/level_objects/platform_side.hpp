@@ -3,6 +3,7 @@
 // reversal was scheduled and carrying the hero while it stands on it. It waits
 // while the hero is 15 or more units to its right.
 #include "platform/behaviour.hpp"
+#include "player/hero_touch.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ class platform_side : public engine::Behaviour {
 public:
     engine::Obj player;        // the hero, found by name on start
     bool player_move = false;  // the hero stands on it
+    hero_contacts hero_parts;  // which of its colliders touch
     int speed = 2;             // its sign gives the direction
     int invert = 1;            // 1: a reversal may be scheduled; 0: one is pending
 

@@ -1,5 +1,7 @@
 #include "player/mola.hpp"
 
+#include "player/hero_touch.hpp"
+
 namespace game {
 
 // Unset, it is the spring's own: a template cannot name its own root, whose
@@ -9,7 +11,7 @@ void mola::on_create() {
 }
 
 void mola::on_contact_begin(engine::GameObject& other) {
-    if (other.tag != "Player") return;
+    if (!touching_hero(other)) return;
     if (engine::Animator* a = anim.get()) {
         a->set_bool("idle", false);
         a->set_bool("boing", true);
@@ -17,7 +19,7 @@ void mola::on_contact_begin(engine::GameObject& other) {
 }
 
 void mola::on_contact_end(engine::GameObject& other) {
-    if (other.tag != "Player") return;
+    if (!touching_hero(other)) return;
     if (engine::Animator* a = anim.get()) {
         a->set_bool("idle", true);
         a->set_bool("boing", false);

@@ -27,8 +27,8 @@ using engine::Vec3;
 
 /// @brief One tick of game time, in seconds.
 constexpr float kTick = engine::World::kTick;
-/// @brief Where the hero's centre rests on the floor (half its box above y = 0).
-constexpr float kStandY = 0.525f;
+/// @brief Where the hero's centre rests on the floor (its feet reach 0.535 below it).
+constexpr float kStandY = 0.535f;
 
 inline void add_physics(test::Harness& h) { h.world().set_physics(std::make_unique<engine::Physics2D>(h.world())); }
 
@@ -79,7 +79,7 @@ inline GameObject& hero(test::Harness& h, Vec3 pos = {0, kStandY}) {
     m.charge_shot = engine::TemplateRef(h.world().find_template("charge"));
     m.explosion = engine::TemplateRef(h.world().find_template("boom"));
 
-    GameObject& feet = sensor_child(h, o, "on_floor", {0, -0.475f}, {0.3f, 0.1f});
+    GameObject& feet = sensor_child(h, o, "on_floor", {0, -0.485f}, {0.3f, 0.1f});
     feet.tag = "on_floor";
     feet.add<game::on_floor>().player = o.handle();
     GameObject& side = sensor_child(h, o, "on_wall", {0.3f, 0.05f}, {0.1f, 0.8f});

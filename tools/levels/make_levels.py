@@ -77,8 +77,6 @@ BOSS_FIELDS = {"yellow_shooter_boss": {"yellow_shooter_boss": {"last": True}}}
 # and its foot sensor, level with the body's bottom, carried none of its weight:
 # a knockback then slid the hero on for ever. A hundredth of a unit lower, the
 # feet carry the weight and their friction ends the slide after about half a unit.
-HERO_FEET_NOTE = ("The feet sit 0.01 below the body so that they carry the hero's weight: "
-                  "their friction ends a knockback's slide (the body itself has none).")
 VIEW_HALF_W = 8.9   # half the width the camera shows (16:9 of 10 units)
 VIEW_HALF_H = 5.0
 
@@ -437,9 +435,7 @@ def level_scene(name, header, messages, overrides, rows):
         {"template": "sfx"},
         camera,
         {"template": "level_player", "position": list(hero),
-         "comment": HERO_FEET_NOTE,
-         "components": [{"type": "hpbar", "fields": {"lifebar": "lifebar"}}],
-         "children": [{"name": "on_floor", "position": [0, -0.485]}]},
+         "components": [{"type": "hpbar", "fields": {"lifebar": "lifebar"}}]},
         kill_plane,
     ] + terrain(rows, zone, ox, oy) + placed + triggers + [
         {"template": "touch_controls"},
