@@ -1,5 +1,7 @@
 #include "platform/ui/ui_assets.hpp"
 
+#include "platform/asset_dir.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -97,11 +99,6 @@ void report_once(const std::string& what) {
 std::size_t g_text_renders = 0;
 std::uint64_t g_next_label = 1;
 
-bool is_dir(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
-
 // x * m / 255 per channel, as SDL's modulation does it at every copy.
 void multiply(SDL_Surface* s, std::uint32_t tint) {  // ARGB8888
     if (tint == 0xffffffffu) return;
@@ -122,24 +119,7 @@ void destroy(Texture& t) {
 }
 }  // namespace
 
-std::string asset_dir() {
-    if (!g_asset_override.empty()) return g_asset_override;
-    static const std::string found = [] {
-#ifdef GAME_ASSET_DIR
-        if (is_dir(GAME_ASSET_DIR)) return std::string(GAME_ASSET_DIR);
-#endif
-        // An installed game: <prefix>/bin/game with <prefix>/share/skyrunner/assets,
-        // or a folder with the executable and assets/ side by side.
-        if (char* base = SDL_GetBasePath()) {
-            fs::path b(base);
-            SDL_free(base);
-            for (fs::path p : {b / "assets", b / ".." / "share" / "skyrunner" / "assets"})
-                if (is_dir(p)) return p.lexically_normal().string();
-        }
-        return std::string("assets");
-    }();
-    return found;
-}
+std::string asset_dir() { return g_asset_override.empty() ? installed_asset_dir() : g_asset_override; }
 
 void set_asset_dir(std::string dir) {
     g_asset_override = std::move(dir);
