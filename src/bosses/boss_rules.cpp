@@ -10,6 +10,12 @@
 
 namespace game::boss_rules {
 
+bool is_shot(const engine::GameObject& other) { return other.tag == "bullet" || other.tag == "sbullet"; }
+
+float shot_damage(const engine::ProgressStore& store, const engine::GameObject& shot, float charged_bonus) {
+    return store.get_float("atk") + (shot.tag == "sbullet" ? charged_bonus : 0.f);
+}
+
 engine::Obj find_player(const engine::World& w) { return w.find("player"); }
 
 void hurt(engine::Obj player) {

@@ -22,6 +22,12 @@ constexpr float kFlashTime = 0.07f;
 /// @brief The hero, looked up by its object name.
 engine::Obj find_player(const engine::World& w);
 
+/// @brief Whether `other` is one of the hero's shots: "bullet", or a charged "sbullet".
+bool is_shot(const engine::GameObject& other);
+/// @brief What a shot takes off a boss: the stored "atk", plus `charged_bonus`
+/// for a charged shot.
+float shot_damage(const engine::ProgressStore& store, const engine::GameObject& shot, float charged_bonus);
+
 /// @brief One hit on the hero through its life bar.
 void hurt(engine::Obj player);
 

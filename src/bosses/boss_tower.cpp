@@ -58,8 +58,7 @@ void boss_tower::on_contact_begin(engine::GameObject& other) {
 }
 
 void boss_tower::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") damage(store().get_float("atk"));
-    if (other.tag == "sbullet") damage(store().get_float("atk") + 4);
+    if (rules::is_shot(other)) damage(rules::shot_damage(store(), other, 4.f));
     if (hp > 0 || destroy) return;
     destroy = true;
     self().tag = "null";

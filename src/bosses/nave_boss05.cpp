@@ -106,8 +106,8 @@ engine::Sequence nave_boss05::complete() {
 }
 
 void nave_boss05::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet" || other.tag == "sbullet") {
-        hp -= store().get_float("atk") + (other.tag == "sbullet" ? 4.f : 0.f);
+    if (rules::is_shot(other)) {
+        hp -= rules::shot_damage(store(), other, 4.f);
         if (!destroyed) rules::play(sfx_hit);
         start(flash());
     }

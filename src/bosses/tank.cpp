@@ -116,9 +116,8 @@ void tank::damage(float loss) {
 
 void tank::on_overlap_begin(engine::GameObject& other) {
     if (other.tag == "Player") rules::hurt(player);
-    if (other.tag == "bullet") damage(store().get_float("atk"));
     // Its armour gives way more to a charged shot than other bosses' do.
-    if (other.tag == "sbullet") damage(store().get_float("atk") + 5);
+    if (rules::is_shot(other)) damage(rules::shot_damage(store(), other, 5.f));
     if (hp > 0 || destroyed) return;
     destroyed = true;
     rules::set_flag(anim, "move", false);

@@ -67,8 +67,8 @@ engine::Sequence yellow_shooter_boss::complete() {
 }
 
 void yellow_shooter_boss::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet" || other.tag == "sbullet") {
-        hp -= store().get_float("atk") + (other.tag == "sbullet" ? 4.f : 0.f);
+    if (rules::is_shot(other)) {
+        hp -= rules::shot_damage(store(), other, 4.f);
         if (!destroyed) rules::play(sfx_hit);
         start(flash());
     }
