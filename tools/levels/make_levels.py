@@ -319,7 +319,8 @@ def exit_portal(name, pos):
 
 def zone_trigger(name, pos, height):
     if template_exists("trigger_unlocked_zone"):
-        return {"template": "trigger_unlocked_zone", "name": name, "position": pos}
+        return {"template": "trigger_unlocked_zone", "name": name, "position": pos,
+                "components": [{"type": "BoxCollider", "fields": {"size": [1, height]}}]}
     WARNINGS.append("template 'trigger_unlocked_zone' is missing: built the trigger in the scene")
     return {"name": name, "position": pos,
             "components": [{"type": "BoxCollider", "fields": {"size": [1, height], "overlap_only": True}},
