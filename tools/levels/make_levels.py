@@ -306,25 +306,12 @@ def ui_panel(name, title, text, button_name, target, call, active):
 
 
 def exit_portal(name, pos):
-    if template_exists("portal"):
-        return {"template": "portal", "name": name, "position": pos}
-    WARNINGS.append("template 'portal' is missing: built the exit in the scene")
-    return {"name": name, "position": pos,
-            "components": [{"type": "BoxCollider", "fields": {"size": [1.2, 2.0], "overlap_only": True}},
-                           {"type": "SpriteRenderer", "fields": {"sprite": "portal", "strip": "idle",
-                                                                 "sorting_order": 4}},
-                           {"type": "Animator", "fields": {"default_strip": "idle"}},
-                           {"type": "portal"}]}
+    return {"template": "portal", "name": name, "position": pos}
 
 
 def zone_trigger(name, pos, height):
-    if template_exists("trigger_unlocked_zone"):
-        return {"template": "trigger_unlocked_zone", "name": name, "position": pos,
-                "components": [{"type": "BoxCollider", "fields": {"size": [1, height]}}]}
-    WARNINGS.append("template 'trigger_unlocked_zone' is missing: built the trigger in the scene")
-    return {"name": name, "position": pos,
-            "components": [{"type": "BoxCollider", "fields": {"size": [1, height], "overlap_only": True}},
-                           {"type": "trigger_unlocked_zone"}]}
+    return {"template": "trigger_unlocked_zone", "name": name, "position": pos,
+            "components": [{"type": "BoxCollider", "fields": {"size": [1, height]}}]}
 
 
 def merge_fields(obj, ctype, field, value):
