@@ -33,6 +33,7 @@ void register_ui_types(TypeRegistry& reg) {
         .field("color", &Text::color)
         .field("alignment", &Text::alignment)
         .field("bold", &Text::bold)
+        .field("shadow", &Text::shadow)
         .field("visible", &Text::visible);
     reg.add<Image>("Image")
         .field("sprite", &Image::sprite)

@@ -16,6 +16,8 @@ public:
     Color color{255, 255, 255, 255};
     Anchor alignment = Anchor::Center;  ///< where the text sits in the element's rectangle
     bool bold = false;
+    /// A drop shadow behind the glyphs, for a label over a busy backdrop (alpha 0: none).
+    Color shadow{0, 0, 0, 0};
     bool visible = true;  ///< a label can be switched off without hiding its object
 
     void set_text(std::string t) { text = std::move(t); }

@@ -161,16 +161,23 @@ TextAlign line_align(Anchor a) {
 }
 
 void label(SDL_Renderer* ren, std::uint64_t id, const std::string& text, int size, bool bold, Color c,
-           const Rect& r, Anchor where, float pad = 0) {
+           const Rect& r, Anchor where, float pad = 0, Color shadow = {0, 0, 0, 0}) {
     Texture t = label_texture(ren, id, text, size, bold, line_align(where));
     if (!t.texture || c.a == 0) return;
     Vec2 f = anchor_fraction(where);
     float inner_w = r.w - 2 * pad;
-    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t.texture, c.a);
     // Whole pixels keep glyphs crisp.
     SDL_FRect dst{float(int(r.x + pad + f.x * (inner_w - float(t.w)))), float(int(r.y + f.y * (r.h - float(t.h)))),
                   float(t.w), float(t.h)};
+    if (shadow.a > 0) {
+        const float off = float(std::max(2, size / 16));
+        SDL_FRect behind{dst.x + off, dst.y + off, dst.w, dst.h};
+        SDL_SetTextureColorMod(t.texture, shadow.r, shadow.g, shadow.b);
+        SDL_SetTextureAlphaMod(t.texture, std::uint8_t(shadow.a * c.a / 255));
+        SDL_RenderCopyF(ren, t.texture, nullptr, &behind);
+    }
+    SDL_SetTextureColorMod(t.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t.texture, c.a);
     SDL_RenderCopyF(ren, t.texture, nullptr, &dst);
 }
 
@@ -199,7 +206,7 @@ void draw_element(SDL_Renderer* ren, const Element& e) {
         }
     }
     if (const Text* t = o.get<Text>(); t && t->visible)
-        label(ren, t->label_id(), t->text, t->font_size, t->bold, t->color, e.rect, t->alignment);
+        label(ren, t->label_id(), t->text, t->font_size, t->bold, t->color, e.rect, t->alignment, 0, t->shadow);
 }
 
 Overlay* overlay = nullptr;

@@ -192,6 +192,32 @@ TEST_F(DrawTest, TextSitsWhereItsAlignmentSays) {
     EXPECT_GT(pixels_not({500, 140, 100, 60}, kBlue), 0);
 }
 
+// A label with a shadow leaves dark pixels below and right of its glyphs, in
+// the shadow's colour, and none without one; the glyphs themselves stay white.
+TEST_F(DrawTest, ALabelsShadowFallsBelowAndRightOfItsGlyphs) {
+    GameObject& o = element("coins", {0, 0, 300, 100});
+    ui::Text& t = o.add<ui::Text>();
+    t.text = "88";
+    t.font_size = 48;
+    t.alignment = ui::Anchor::TopLeft;
+    auto count = [&](ui::Color c) {
+        int n = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (pixel(x, y) == c) ++n;
+        return n;
+    };
+    const ui::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    frame();
+    EXPECT_EQ(count(black), 0);
+    const int lit = count(white);
+    ASSERT_GT(lit, 0);
+    t.shadow = black;
+    frame();
+    EXPECT_GT(count(black), 0);
+    EXPECT_EQ(count(white), lit) << "the shadow is drawn behind the glyphs";
+}
+
 TEST_F(DrawTest, DrawingLeavesTheRenderersColourAndBlendModeAlone) {
     image("veil", {0, 0, 100, 100}, {255, 0, 0, 128});
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
