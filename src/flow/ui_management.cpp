@@ -30,6 +30,13 @@ void ui_management::on_create() {
     world().set_time_scale(1);
     if (!claim_singleton(*this, inst)) return;
     world().on_scene_loaded(self_handle(), [this](int scene) { load(scene, 0); });
+    adopt_level();
+}
+
+// What the interface takes from the level it stands in: its panels hidden a
+// moment after the start, its coin labels and the balance at the start.
+void ui_management::adopt_level() {
+    ++level_serial_;
     start(time());
 
     coins_txt = engine::Ref<engine::ui::Text>(find("coins_txt"));
@@ -42,6 +49,18 @@ void ui_management::on_create() {
 void ui_management::load(int, int) {
     // An interface on its way out (restart, next level) leaves the new scene to its successor.
     if (inst.get() != this) return;
+    // A scene loaded under this same interface (a plain reload of the level, not
+    // restart(), or a level entered from a menu it outlived) starts as a fresh
+    // interface would start it: running, unpaused, its own panels hidden and
+    // its own coin labels in use (the old ones went with the old scene).
+    if (loaded_once_) {
+        world().set_time_scale(1);
+        pause_control = false;
+        game_over = false;
+        gameover_waiting_ = false;
+        adopt_level();
+    }
+    loaded_once_ = true;
     using engine::ui::Button;
     auto button = [this](const char* name) { return engine::Ref<Button>(find(name)); };
     fail = find("panel_fail");
@@ -172,7 +191,9 @@ engine::Sequence ui_management::time() {
 }
 
 engine::Sequence ui_management::time_gameover() {
+    const int level = level_serial_;
     co_await wait(1.5f);
+    if (level != level_serial_) co_return;  // the level was loaded again meanwhile
     game_over = true;
     gameover_waiting_ = false;
     if (engine::audio::AudioSource* m = music.get()) m->stop();
@@ -180,7 +201,9 @@ engine::Sequence ui_management::time_gameover() {
 }
 
 engine::Sequence ui_management::complete_timer() {
+    const int level = level_serial_;
     co_await wait(0.8f);
+    if (level != level_serial_) co_return;  // the level was loaded again meanwhile
     world().set_time_scale(0);
 }
 

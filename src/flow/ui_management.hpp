@@ -77,8 +77,11 @@ private:
     engine::Sequence complete_timer();
     void play_jingle(const std::string& clip);
     void leave_level();
+    void adopt_level();
 
     bool gameover_waiting_ = false;
+    bool loaded_once_ = false;  // the scene it was made in has loaded
+    int level_serial_ = 0;      // counts the levels this interface has stood in
 };
 
 }  // namespace game

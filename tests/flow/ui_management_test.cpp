@@ -3,6 +3,8 @@
 // mission complete that freezes 0.8 s later.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 
 #include "flow/actual_scene.hpp"
@@ -285,6 +287,50 @@ TEST_F(LevelInterfaceTest, MissionCompleteShowsTheLevelsCoinsAndFreezes0_8sLater
     engine::ui::press_button(h.world(), "pause", false);
     EXPECT_FALSE(shown("panel_pause")) << "the pause button stays disabled";
     EXPECT_FALSE(ui().pause_control);
+}
+
+// A level loaded again without restart() (a plain scene reload) keeps the old
+// interface, which must start the new copy as a fresh one would: running, its
+// panels hidden, the new coin labels in use, and no freeze or game over left
+// over from the old copy's timers.
+TEST_F(LevelInterfaceTest, APlainReloadStartsTheLevelAsAFreshInterfaceWould) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"paused", [&] { click("pause"); }},
+        {"dying, game over still to come", [&] { kill_hero(); h.tick(30); }},
+        {"complete, freeze still to come", [&] { ui().mission_complete(); h.tick(10); }},
+        {"complete and frozen", [&] { open(Panel::Complete); }},
+    };
+    const int level = plan::level_index(1, 4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(level);
+        ui().coins00 = 4;
+        c.before();
+        const engine::Obj before = ui_management::inst.object();
+
+        h.world().load_scene(level);
+        h.tick(2);
+        ASSERT_EQ(ui_management::inst.object(), before) << "the same interface goes on";
+        EXPECT_EQ(interfaces(), 1);
+        for (const char* panel : {"panel_fail", "panel_complete", "panel_pause"}) EXPECT_FALSE(shown(panel)) << panel;
+        EXPECT_FLOAT_EQ(scale(), 1);
+        EXPECT_FALSE(ui().pause_control);
+        EXPECT_EQ(ui().coins00, 0);
+        ASSERT_TRUE(ui().coins_txt) << "the new level's coin label";
+        EXPECT_EQ(ui().coins_txt->text, "120");
+        EXPECT_TRUE(ui().pause_btn->interactable);
+
+        h.tick(120);  // past the old copy's 0.8 s freeze and 1.5 s game over
+        EXPECT_FLOAT_EQ(scale(), 1);
+        EXPECT_FALSE(ui().game_over);
+        EXPECT_FALSE(shown("panel_fail"));
+        ui().restart();  // the next case starts from a fresh interface
+        h.tick();
+    }
 }
 
 TEST_F(LevelInterfaceTest, TheVideoButtonAsksForNothingWithoutAVideoNetworkAndTheMessageShows) {
