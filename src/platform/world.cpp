@@ -373,6 +373,7 @@ void World::apply_scene_load() {
         if (GameObject* o = get(h); o && !o->parent() && !o->persistent()) destroy_now(*o);
     removals_.erase(std::remove_if(removals_.begin(), removals_.end(), [&](const Removal& r) { return !get(r.object); }),
                     removals_.end());
+    drop_orphans();
 
     std::vector<Obj> before = objects();
     load_error_.clear();
@@ -402,6 +403,31 @@ void World::apply_scene_load() {
 
 // ---------------------------------------------------------------------------
 // sequences and delayed calls
+
+// The waits, delayed calls and scene listeners of removed objects would never
+// run: dropped as their owners go, instead of being held until their time comes
+// (a long wait would keep every restart's leftovers).
+void World::drop_orphans() {
+    auto orphan = [&](const auto& entry) { return !get(entry.owner); };
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), orphan), pending_.end());
+    scene_listeners_.erase(std::remove_if(scene_listeners_.begin(), scene_listeners_.end(), orphan),
+                           scene_listeners_.end());
+}
+
+LiveCounts World::live_counts() const {
+    LiveCounts c;
+    c.objects = live_count_;
+    c.components = components_.size() - dead_components_;
+    c.sequences = sequences_.size();
+    for (const Pending& p : pending_) {
+        const GameObject* o = get(p.owner);
+        while (o && o->parent()) o = o->parent();
+        ++(o && o->persistent() ? c.persistent_timers : p.seq_id ? c.waits : c.delayed_calls);
+    }
+    c.scene_listeners = scene_listeners_.size();
+    if (physics_) physics_->count(c);
+    return c;
+}
 
 void World::start_sequence(Sequence s, Obj owner) {
     Sequence::handle_type h = s.release();
@@ -525,6 +551,7 @@ void World::run_removals() {
                         removals_.end());
         for (Obj h : go)
             if (GameObject* o = get(h)) destroy_now(*o);
+        drop_orphans();
     }
     // Keep the bookkeeping lists short once many objects have gone.
     auto compact_order = [&] {

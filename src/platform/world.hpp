@@ -38,12 +38,31 @@ class Component;
 class GameObject;
 class TypeRegistry;
 
+/// @brief What a world holds alive at one moment, for leak checks: after the same
+/// scene load these should come out the same every time.
+struct LiveCounts {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    std::size_t sequences = 0;        // started and not yet finished
+    std::size_t waits = 0;            // sequence waits not yet run out
+    std::size_t delayed_calls = 0;    // call_later / invoke entries not yet run
+    // Waits and delayed calls of objects that outlive scene loads: how many are
+    // pending at a load depends on what was done just before it.
+    std::size_t persistent_timers = 0;
+    std::size_t scene_listeners = 0;
+    std::size_t bodies = 0;           // physics bodies (the one static body shared by body-less colliders aside)
+    std::size_t fixtures = 0;         // physics shapes
+    friend bool operator==(const LiveCounts&, const LiveCounts&) = default;
+};
+
 /// @brief The physics engine plugs in here (the world works without one).
 class PhysicsService {
 public:
     virtual ~PhysicsService() = default;
     /// @brief Steps by `dt` and delivers the contact and overlap hooks afterwards.
     virtual void step(float dt) = 0;
+    /// @brief Fills in the bodies and fixtures it holds.
+    virtual void count(LiveCounts& /*out*/) const {}
 };
 
 /// @brief Where scenes and templates come from (files, or code in tests).
@@ -142,6 +161,8 @@ public:
                            std::size_t method_size);
     void schedule_resume(std::uint64_t seq_id, std::int64_t units);
     std::size_t sequence_count() const { return sequences_.size(); }
+    /// @brief Everything alive now, the physics included (walks the pending list).
+    LiveCounts live_counts() const;
 
     // -- services ------------------------------------------------------------
     ProgressStore& store() { return *store_; }
@@ -199,6 +220,7 @@ private:
     void run_updates();
     void run_due_waits();
     void run_removals();
+    void drop_orphans();
     void destroy_now(GameObject& o);
     void begin_build() { ++build_depth_; }
     void end_build();

@@ -107,6 +107,13 @@ Physics2D::~Physics2D() {
     b2_.reset();  // fires no hooks, and goes before the listener it points at
 }
 
+void Physics2D::count(LiveCounts& out) const {
+    for (const b2Body* b = b2_->GetBodyList(); b; b = b->GetNext()) {
+        if (b != shared_) ++out.bodies;
+        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++out.fixtures;
+    }
+}
+
 Physics2D* Physics2D::of(World& world) { return dynamic_cast<Physics2D*>(world.physics()); }
 
 Vec2 Physics2D::gravity() const {

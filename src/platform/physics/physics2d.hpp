@@ -69,6 +69,9 @@ public:
     static Physics2D* of(World& world);
 
     void step(float dt) override;
+    /// @brief Box2D's bodies (without the one static body every body-less
+    /// collider shares, which is kept once made) and all their fixtures.
+    void count(LiveCounts& out) const override;
 
     Vec2 gravity() const;
     void set_gravity(Vec2 g);
