@@ -28,6 +28,9 @@ const char* usage() {
            "  --replay FILE       play a recorded FILE back (the same as --input)\n"
            "  --check-levels      check that every level loads and can be finished; exit 0 or 1\n"
            "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
+           "  --soak TICKS        play every level and menu headless for TICKS ticks with seeded\n"
+           "                      random input; check for leaks and memory growth; exit 0 or 1\n"
+           "                      (a memory store unless --store is given)\n"
            "  --dump-state FILE   write every live object as JSON after the run\n"
            "  --screenshot FILE   write the last frame as PNG after the run\n"
            "  --seed N            seed of the random source (default 1)\n"
@@ -81,6 +84,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.dump_state)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--soak") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<long>(v, o.soak_ticks, 1, 100'000'000)) {
+                error = "--soak wants a whole number from 1 to 100000000, got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--reload-at") {
             if (!value(v)) return std::nullopt;
             if (!parse_whole<long>(v, o.reload_at, 0, 100'000'000)) {

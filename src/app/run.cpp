@@ -1,6 +1,5 @@
 #include "app/run.hpp"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -10,17 +9,15 @@
 #include "app/autoplay.hpp"
 #include "app/input_recorder.hpp"
 #include "app/level_check.hpp"
-#include "app/damage_scale_store.hpp"
-#include "app/game_setup.hpp"
-#include "app/player_experience.hpp"
+#include "app/soak.hpp"
 #include "app/ux_runtime.hpp"
 #include "app/web_main.hpp"
+#include "app/world_setup.hpp"
 #include "platform/ads/ad_frame_hook.hpp"
 #include "platform/ads/ad_networks.hpp"
 #include "platform/game_object.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/input_script.hpp"
-#include "platform/physics/physics2d.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
 #include "platform/render/headless_canvas.hpp"
@@ -31,16 +28,6 @@ namespace game {
 
 namespace {
 constexpr long kHeadlessDemoTicks = 600;
-
-// A scene given by name or by index; -1 if the list has no such scene.
-int resolve_scene(const engine::World& world, const std::string& scene) {
-    if (scene.empty()) return 0;
-    int index = -1;
-    auto r = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-    if (r.ec == std::errc() && r.ptr == scene.data() + scene.size())
-        return index >= 0 && std::size_t(index) < world.scene_names().size() ? index : -1;
-    return world.scene_index(scene);
-}
 
 void feed(engine::World& world, const engine::ScriptEvent& e) {
     using Kind = engine::ScriptEvent::Kind;
@@ -72,6 +59,7 @@ int run(const Options& options) {
     return run_in_browser(options);  // a web page: the browser calls the frames
 #endif
     if (options.check_levels) return check_levels(std::cout);
+    if (options.soak_ticks >= 0) return run_soak(options, std::cout);
     std::optional<engine::ScriptPlayer> script;
     if (!options.input.empty()) {
         std::string error;
@@ -83,16 +71,9 @@ int run(const Options& options) {
         script.emplace(std::move(*parsed));
     }
 
-    register_all_types();
-    use_player_settings(options.headless);
-    auto store = options.memory_store ? engine::make_memory_store()
-                                      : engine::open_sqlite_store(options.store.empty() ? engine::default_store_path()
-                                                                                        : options.store);
-    store = with_damage_scale(std::move(store));  // the damage assist (off: reads pass through)
-    engine::World world(std::move(store), options.seed);
-    world.set_physics(std::make_unique<engine::Physics2D>(world));
-    auto scenes = make_game_scenes(world);
-    int start = resolve_scene(world, options.scene);
+    GameWorld game = assemble_world(options);  // the same world as the web page's
+    engine::World& world = *game.world;
+    const int start = game.start;
     if (start < 0) {
         std::fprintf(stderr, "game: --scene '%s' is not in the scene list\n", options.scene.c_str());
         return 2;
@@ -116,9 +97,7 @@ int run(const Options& options) {
             return 2;
         }
     }
-    if (options.grant_upgrades) grant_upgrades(world.store());
-    install_player_experience(world);
-    world.load_scene(start);
+    start_world(world, options, start);
     // Scripted input goes in right before the tick it is stamped with.
     Autoplayer autoplayer;
     bool won = false;

@@ -3,12 +3,17 @@
 #ifdef __EMSCRIPTEN__
 #include <cstdio>
 #include <memory>
+#include <string>
 
-#include "app/game_setup.hpp"
+#include "app/lifecycle.hpp"
+#include "app/ux_shared.hpp"
+#include "app/world_setup.hpp"
 #include "platform/ads/ad_frame_hook.hpp"
-#include "platform/physics/physics2d.hpp"
+#include "platform/ads/ad_screen.hpp"
+#include "platform/audio/volume.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
+#include "platform/settings/settings.hpp"
 #include "platform/web/browser_loop.hpp"
 
 namespace game {
@@ -17,44 +22,79 @@ namespace {
 // Everything the frames use. The browser calls them after run_in_browser has
 // returned, so this lives on the heap for as long as the page does.
 struct BrowserGame {
-    std::unique_ptr<engine::World> world;
-    std::unique_ptr<engine::SceneSource> scenes;
+    GameWorld game;
     std::unique_ptr<engine::GameWindow> window;
     std::unique_ptr<engine::FrameLoop> loop;
+    std::unique_ptr<Lifecycle> lifecycle;
+    std::uint64_t applied = 0;  // settings revision last applied
+    std::string applied_keys;
 };
+
+std::string binding_signature() {
+    std::string s;
+    for (const std::string& k : engine::settings::current().keys) s += k + '\n';
+    return s;
+}
+
+// The settings that mean something in a page: the volumes, the game speed and
+// the key bindings. The canvas is the page's (no window size, full screen or
+// vsync to set) and the browser paces the frames.
+void apply_settings(BrowserGame& g) {
+    const engine::settings::Settings& s = engine::settings::current();
+    engine::audio::set_music_volume(float(s.music_volume) / 100.f);
+    engine::audio::set_effects_volume(float(s.effects_volume) / 100.f);
+    g.loop->set_speed(double(s.game_speed) / 100.0);
+    // Keys held under the old bindings would stay down under the new ones.
+    if (const std::string keys = binding_signature(); keys != g.applied_keys) {
+        g.loop->input().release_all();
+        g.applied_keys = keys;
+    }
+    // The settings file sits in the saves folder: keep IndexedDB's copy current.
+    if (g.applied != 0) engine::web::copy_saves();
+    g.applied = engine::settings::revision();
+}
 
 }  // namespace
 
 int run_in_browser(const Options& options) {
-    register_all_types();
-    // pre.js mounted the IndexedDB folder and set $GAME_STORE before main() ran.
-    auto store = options.memory_store ? engine::make_memory_store()
-                                      : engine::web::keep_in_browser(engine::open_sqlite_store(
-                                            options.store.empty() ? engine::default_store_path() : options.store));
-    auto* game = new BrowserGame();  // never freed: the page ends with it
-    // The same world as run() assembles on the desktop (app/run.cpp): keep the two alike.
-    game->world = std::make_unique<engine::World>(std::move(store), options.seed);
-    engine::World& world = *game->world;
-    world.set_physics(std::make_unique<engine::Physics2D>(world));
-    game->scenes = make_game_scenes(world);
-
-    int start = options.scene.empty() ? 0 : world.scene_index(options.scene);
+    auto* g = new BrowserGame();  // never freed: the page ends with it
+    // pre.js mounted the IndexedDB folder and set $GAME_STORE and $GAME_SETTINGS
+    // into it before main() ran; every store write is copied back.
+    g->game = assemble_world(options, [](std::unique_ptr<engine::ProgressStore> store) {
+        return engine::web::keep_in_browser(std::move(store));
+    });
+    engine::World& world = *g->game.world;
+    int start = g->game.start;
     if (start < 0) {
         std::fprintf(stderr, "game: scene '%s' is not in the scene list; starting the first one\n",
                      options.scene.c_str());
         start = 0;
     }
     std::string why;
-    game->window = engine::GameWindow::open("skyrunner", why);
-    if (!game->window) {
+    g->window = engine::GameWindow::open("skyrunner", why);
+    if (!g->window) {
         std::fprintf(stderr, "game: %s\n", why.c_str());
         return 1;
     }
-    world.load_scene(start);
-    game->loop = std::make_unique<engine::FrameLoop>(world, *game->window);
-    game->loop->set_tick_limit(options.ticks);
-    engine::ads::hook_ads(*game->loop);  // ad overlays run on the page's real time
-    engine::web::run_in_browser(world, *game->loop, *game->window);
+    start_world(world, options, start);
+    g->loop = std::make_unique<engine::FrameLoop>(world, *g->window);
+    g->loop->set_tick_limit(options.ticks);
+    g->lifecycle = std::make_unique<Lifecycle>(world);
+    g->applied_keys = binding_signature();
+    apply_settings(*g);
+    g->loop->set_before_tick([g] {
+        ux_shared().frame_interval = g->loop->frame_interval();
+        ux_shared().frame_work = g->loop->frame_work();
+        if (g->applied != engine::settings::revision()) apply_settings(*g);
+    });
+    g->loop->set_tick_gate([g] {
+        g->lifecycle->set_overlay(engine::ads::screen().holds_game());  // a full-screen ad is up
+        return g->lifecycle->may_tick();
+    });
+    engine::ads::hook_ads(*g->loop);  // ad overlays run on the page's real time
+    // A hidden tab pauses a running level as a lost focus does on the desktop;
+    // shown again, the level waits on its pause panel for the player.
+    engine::web::run_in_browser(world, *g->loop, *g->window, [g](bool hidden) { g->lifecycle->set_background(hidden); });
     return 0;
 }
 

@@ -149,26 +149,112 @@ test('a collected coin and a finished level are in the store after a reload', as
   await other.context.close();
 });
 
-test('hiding the tab asks the game to pause and silences it', async (t) => {
+test('a choice on the settings screen is still there after a reload', async () => {
+  const openSettings = async (game) => {
+    await game.waitScene(names.menu);
+    for (const name of names.settings.open) {
+      const button = await game.waitFor(() => game.findButton({ name }), `button ${name}`);
+      await game.tap(await game.pagePoint(button.rect));
+    }
+    return game.waitFor(async () => {
+      const o = await game.object(names.settings.value);
+      return o.found && o.active && o.text ? o.text : null;
+    }, 'the settings screen');
+  };
+  const { context, game } = await freshGame();
+  const before = await openSettings(game);
+  const copies = (await game.savesCopied()).copies;
+  const less = await game.findButton({ name: names.settings.less });
+  await game.tap(await game.pagePoint(less.rect));
+  const lowered = await game.waitFor(async () => {
+    const text = (await game.object(names.settings.value)).text;
+    return text !== before ? text : null;
+  }, 'the music volume to go down');
+  await game.waitFor(() => game.run((n) => Module.saves.copies > n && !Module.saves.busy, copies),
+                     'the settings file copied to IndexedDB');
+  await game.reload();
+  assert.equal(await openSettings(game), lowered, 'the lowered volume came back');
+  assert.deepEqual(game.errors, []);
+  await context.close();
+
+  const other = await freshGame();
+  assert.equal(await openSettings(other.game), before, 'another phone has the defaults');
+  await other.context.close();
+});
+
+// The page's visibilitychange as a phone sends it when the player switches apps
+// (headless Chromium never hides a tab by itself).
+const setHidden = (game, hidden) => game.run((h) => {
+  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+test('a hidden tab pauses the level and silences it; shown again it waits on the pause panel', async (t) => {
   const { context, game } = await freshGame();
   await game.enterLevel();
-  await game.heroAtRest();
-  const setHidden = (hidden) => game.run((h) => {
-    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-    document.dispatchEvent(new Event('visibilitychange'));
-  }, hidden);
-  await setHidden(true);
+  const rest = await game.heroAtRest();
+  const paused = async () => {
+    const [scene, panel] = [await game.probe({ op: 'scene' }), await game.object(names.pausePanel)];
+    return scene.time_scale === 0 && panel.found && panel.active;
+  };
+  assert.equal(await paused(), false, 'the level runs');
+
+  await setHidden(game, true);
   let stats = await game.stats();
   assert.equal(stats.hidden, true);
-  assert.equal(stats.pauses_asked, 1);
-  await setHidden(false);
+  assert.equal(stats.sound_paused, true, 'no sound while hidden');
+  assert.ok(await paused(), 'hidden: the pause panel is up and the game frozen');
+
+  await setHidden(game, false);
   stats = await game.stats();
-  assert.equal(stats.hidden, false);
-  await t.test('the level shows its pause panel', { todo: 'the level interface does not take Escape as its pause yet' },
-    async () => {
-      await game.waitFor(async () => (await game.object(names.pausePanel)).active, 'the pause panel', 2000);
-    });
+  assert.equal(stats.sound_paused, false, 'the sound comes back with the tab');
+  await sleep(300);  // frames go on; the level must not
+  assert.ok(await paused(), 'shown again: still paused');
+  assert.equal((await game.object(names.hero)).x, rest.x, 'the hero has not moved');
+  await game.page.screenshot({ path: join(OUT_DIR, 'paused-after-hidden.png') });
+
+  await t.test('hiding and showing again while paused keeps the pause', async () => {
+    for (let i = 0; i < 2; ++i) {
+      await setHidden(game, true);
+      await sleep(100);
+      assert.ok(await paused(), `hidden again (${i + 1}): still paused`);
+      await setHidden(game, false);
+      await sleep(100);
+      assert.ok(await paused(), `shown again (${i + 1}): still paused`);
+    }
+    assert.equal((await game.stats()).times_hidden, 3);
+  });
+
+  await t.test("the pause panel's button goes on, and the hero runs again", async () => {
+    const resume = await game.waitFor(() => game.findButton({ name: names.resume }), 'the resume button', 2000);
+    await game.tap(await game.pagePoint(resume.rect));
+    await game.waitFor(async () => !(await paused()), 'the level to go on', 2000);
+    const start = await game.heroAtRest();
+    await game.fingerDown(1, await game.pointOf(names.run));
+    await game.waitFor(async () => (await game.object(names.hero)).x > start.x + 0.5, 'the hero to run', 2000)
+      .finally(() => game.fingerUp(1));
+  });
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});
+
+test('in the menus a hidden tab only holds the sound', async () => {
+  const { context, game } = await freshGame();
+  await game.waitScene(names.menu);
+  const before = await game.probe({ op: 'scene' });
+  await setHidden(game, true);
+  assert.equal((await game.stats()).sound_paused, true);
+  await setHidden(game, false);
+  assert.equal((await game.stats()).sound_paused, false);
+  const after = await game.probe({ op: 'scene' });
+  assert.equal(after.scene, names.menu);
+  assert.equal(after.time_scale, before.time_scale, 'nothing frozen');
+  assert.ok(after.ticks > before.ticks, 'the menu runs on');
+  // The menus still answer a tap: play leads on.
+  const play = await game.findButton(names.path[0].button);
+  await game.tap(await game.pagePoint(play.rect));
+  await game.waitScene(names.path[1].scene);
   assert.deepEqual(game.errors, []);
   await context.close();
 });

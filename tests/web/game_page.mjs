@@ -40,6 +40,9 @@ export const names = {
     { type: 'portal' },
   ] },
   pausePanel: 'panel_pause',
+  resume: 'continue',  // the pause panel's button that goes on
+  // The settings screen from the main menu, and one of its rows: the music volume.
+  settings: { open: ['options', 'opt_settings'], less: 'ux_opt.music_volume_less', value: 'ux_opt.music_volume_value' },
   // Written by the exit of level 1 of zone01: the key that opens level 2, and the coins.
   openedLevelKey: 'zone01_level2',
   moneyKey: 'money',

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/audio/audio_system.hpp"
-#include "platform/input.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
 #include "platform/web/page_probe.hpp"
@@ -31,7 +30,8 @@ struct Page {
     int scene_seen = -1;
     double scene_shown_at_ms = -1;  // page time when the current scene's first frame was shown
     bool hidden = false;
-    int pauses_asked = 0;
+    int times_hidden = 0;
+    std::function<void(bool)> on_hidden;
 };
 Page page;
 
@@ -64,8 +64,9 @@ nlohmann::json stats(bool reset) {
                              {"scene_shown_at_ms", page.scene_shown_at_ms},
                              {"ticks", page.world->tick_count()},
                              {"hidden", page.hidden},
-                             {"pauses_asked", page.pauses_asked},
+                             {"times_hidden", page.times_hidden},
                              {"audio_open", audio::device_open()},
+                             {"sound_paused", audio::paused()},
                              {"renderer", page.window->renderer_name()}};
     if (reset) {
         page.frames = 0;
@@ -80,10 +81,13 @@ std::unique_ptr<ProgressStore> keep_in_browser(std::unique_ptr<ProgressStore> st
     return std::make_unique<SyncedStore>(std::move(store), [] { copy_saves_to_indexeddb(); });
 }
 
-void run_in_browser(World& world, FrameLoop& loop, GameWindow& window) {
+void copy_saves() { copy_saves_to_indexeddb(); }
+
+void run_in_browser(World& world, FrameLoop& loop, GameWindow& window, std::function<void(bool)> on_hidden) {
     page.world = &world;
     page.loop = &loop;
     page.window = &window;
+    page.on_hidden = std::move(on_hidden);
     // The browser keeps the audio context suspended until the first touch or key,
     // and the page resumes it then: opening the device now loses nothing.
     audio::open_device();
@@ -118,20 +122,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_probe(const char* request) {
     return answer.c_str();
 }
 
-/// The tab was hidden (1) or shown again (0). Hidden: the sound stops and the
-/// game is asked to pause, with the key a phone's back button sends (Escape),
-/// which the level interface takes as its pause.
+/// The tab was hidden (1) or shown again (0). The audio device stops while
+/// hidden; the game hears it through the hook run_in_browser was given (the app
+/// pauses a running level there, and leaves it paused when the tab comes back).
 EMSCRIPTEN_KEEPALIVE void web_page_hidden(int hidden) {
     using engine::web::page;
     const bool now_hidden = hidden != 0;
     if (!page.world || now_hidden == page.hidden) return;
     page.hidden = now_hidden;
+    if (now_hidden) ++page.times_hidden;
     SDL_PauseAudio(now_hidden ? 1 : 0);
-    if (now_hidden) {
-        ++page.pauses_asked;
-        page.world->input().key_down(engine::Key::Escape);
-        page.world->input().key_up(engine::Key::Escape);
-    }
+    if (page.on_hidden) page.on_hidden(now_hidden);
 }
 
 }  // extern "C"

@@ -12,6 +12,7 @@
 // The page talks to the running game through two exported C functions:
 //   web_probe(request_json) -> answer_json   (see page_probe.hpp; plus {"op":"stats"})
 //   web_page_hidden(hidden)                  (the page's visibilitychange)
+#include <functional>
 #include <memory>
 
 #include "platform/progress_store.hpp"
@@ -27,9 +28,14 @@ namespace engine::web {
 /// @brief The store, copied to IndexedDB after every write.
 std::unique_ptr<ProgressStore> keep_in_browser(std::unique_ptr<ProgressStore> store);
 
+/// @brief Starts a copy of the saves folder to IndexedDB (for files written
+/// there other than the store's, such as the settings file).
+void copy_saves();
+
 /// @brief Opens the audio device (it starts sounding on the page's first touch)
 /// and lets the browser call `loop.frame()` once per animation frame until it
-/// returns false. All three must outlive the page.
-void run_in_browser(World& world, FrameLoop& loop, GameWindow& window);
+/// returns false. All three must outlive the page. `on_hidden` hears the tab
+/// being hidden (true) and shown again (false), once per change, between frames.
+void run_in_browser(World& world, FrameLoop& loop, GameWindow& window, std::function<void(bool)> on_hidden);
 
 }  // namespace engine::web

@@ -46,6 +46,7 @@ json object_answer(World& world, const json& request, int out_w, int out_h) {
     json answer = {{"found", true}, {"name", o->name}, {"tag", o->tag}, {"active", o->active()},
                    {"x", p.x},      {"y", p.y}};
     if (on_screen(*o)) answer["rect"] = rect_json(output_fraction(ui::rect_of(*o), out_w, out_h));
+    if (const auto* t = o->get<ui::Text>()) answer["text"] = t->text;
     return answer;
 }
 

@@ -7,13 +7,14 @@
 //
 // Requests are JSON objects with an "op":
 //   {"op":"scene"}                        -> {"scene", "index", "ticks", "time_scale"}
-//   {"op":"object","name":N}              -> {"found", "name", "tag", "active", "x", "y"[, "rect"]}
+//   {"op":"object","name":N}              -> {"found", "name", "tag", "active", "x", "y"[, "rect"][, "text"]}
 //   {"op":"buttons"}                      -> {"buttons":[{"name","label","interactable","pressed","rect"}]}
 //   {"op":"store","key":K}                -> {"has", "int", "float", "string"}
 //   {"op":"spawn","object":DESC,"at":N|[x,y]} -> {"ok"[, "name"][, "error"]}
 //   {"op":"load","scene":N}               -> {"ok", "index"} (loads at the next tick)
 // "rect" is [x, y, w, h] as fractions of the output (the canvas), letterbox
 // bars included, so a page turns it into CSS pixels by the canvas's own size.
+// "text" is what a text label shows (a settings value, say).
 // DESC is an object as a scene file writes it (it may name a template).
 // An unknown op or a bad request answers {"error": ...}; nothing throws.
 #include <nlohmann/json.hpp>

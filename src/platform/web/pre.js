@@ -1,14 +1,16 @@
 // Runs in the game's JavaScript before main(): the saves folder on IndexedDB.
 //
 // /saves is an IDBFS folder: files live in memory, and FS.syncfs copies them
-// from IndexedDB (before main, so the progress store opens on last visit's
-// file) and back to it (after every store write, see browser_loop.cpp).
+// from IndexedDB (before main, so the progress store and the settings open on
+// last visit's files) and back to it (after every store write and settings
+// change, see browser_loop.cpp).
 Module['preRun'] = [].concat(Module['preRun'] || []);
 Module['preRun'].push(function () {
   var dir = '/saves';
   FS.mkdir(dir);
   FS.mount(IDBFS, {}, dir);
   ENV['GAME_STORE'] = dir + '/progress.db';
+  ENV['GAME_SETTINGS'] = dir + '/settings.ini';  // the settings screens' choices last too
   addRunDependency('saves');
   FS.syncfs(true, function (e) {
     // No IndexedDB (some private windows): the game runs, but forgets on reload.

@@ -48,6 +48,7 @@ TEST_F(PageProbeTest, ObjectsAnswerWithPlaceAndStateAndOnlyInterfaceOnesWithARec
     h.object("player", {3, 1.5f}).tag = "Player";
     element("panel_pause", {0, 0, 640, 360}).set_active(false);
     button("btn_jump", {1080, 520, 160, 160});
+    element("volume_value", {740, 200, 320, 60}).add<ui::Text>().set_text("90 %");
 
     json hero = ask({{"op", "object"}, {"name", "player"}});
     EXPECT_EQ(hero["found"], true);
@@ -55,6 +56,8 @@ TEST_F(PageProbeTest, ObjectsAnswerWithPlaceAndStateAndOnlyInterfaceOnesWithARec
     EXPECT_FLOAT_EQ(hero["x"].get<float>(), 3);
     EXPECT_FLOAT_EQ(hero["y"].get<float>(), 1.5f);
     EXPECT_FALSE(hero.contains("rect")) << "a world object has no place on the interface";
+    EXPECT_FALSE(hero.contains("text"));
+    EXPECT_EQ(ask({{"op", "object"}, {"name", "volume_value"}})["text"], "90 %") << "a label answers what it shows";
 
     json panel = ask({{"op", "object"}, {"name", "panel_pause"}});
     EXPECT_EQ(panel["found"], true) << "hidden objects are found too";

@@ -1,0 +1,47 @@
+#include "app/world_setup.hpp"
+
+#include <charconv>
+
+#include "app/autoplay.hpp"
+#include "app/damage_scale_store.hpp"
+#include "app/game_setup.hpp"
+#include "app/player_experience.hpp"
+#include "platform/physics/physics2d.hpp"
+
+namespace game {
+
+GameWorld assemble_world(const Options& options, const StoreWrap& wrap) {
+    register_all_types();
+    use_player_settings(options.headless);
+    std::unique_ptr<engine::ProgressStore> store;
+    if (options.memory_store) {
+        store = engine::make_memory_store();
+    } else {
+        store = engine::open_sqlite_store(options.store.empty() ? engine::default_store_path() : options.store);
+        if (wrap) store = wrap(std::move(store));
+    }
+    store = with_damage_scale(std::move(store));  // the damage assist (off: reads pass through)
+    GameWorld game;
+    game.world = std::make_unique<engine::World>(std::move(store), options.seed);
+    game.world->set_physics(std::make_unique<engine::Physics2D>(*game.world));
+    game.scenes = make_game_scenes(*game.world);
+    game.start = resolve_scene(*game.world, options.scene);
+    return game;
+}
+
+int resolve_scene(const engine::World& world, const std::string& scene) {
+    if (scene.empty()) return 0;
+    int index = -1;
+    auto r = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (r.ec == std::errc() && r.ptr == scene.data() + scene.size())
+        return index >= 0 && std::size_t(index) < world.scene_names().size() ? index : -1;
+    return world.scene_index(scene);
+}
+
+void start_world(engine::World& world, const Options& options, int start) {
+    if (options.grant_upgrades) grant_upgrades(world.store());
+    install_player_experience(world);
+    world.load_scene(start);
+}
+
+}  // namespace game
