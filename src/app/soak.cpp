@@ -23,6 +23,20 @@ namespace plan = scene_plan;
 constexpr int kCoins = 40000;  // enough for every upgrade, so purchases go through now and then
 constexpr long kAdPatience = 60 * 60;  // steps a full-screen ad may hold the game before the run gives up
 
+// AddressSanitizer holds freed memory in quarantine on purpose, so resident
+// memory grows with every free there: the growth check means nothing in such a build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapQuarantined = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kHeapQuarantined = true;
+#else
+constexpr bool kHeapQuarantined = false;
+#endif
+#else
+constexpr bool kHeapQuarantined = false;
+#endif
+
 double mib(std::size_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
 // The names of the persistent roots: what travels with the player.
@@ -115,7 +129,7 @@ int run_soak(const Options& options, std::ostream& out) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     const SoakStats& s = driver.stats();
-    const bool rss_ok = SoakLedger::rss_ok(rss_checkpoint, rss_end);
+    const bool rss_ok = kHeapQuarantined || SoakLedger::rss_ok(rss_checkpoint, rss_end);
     const bool ad_stuck = ad_held > kAdPatience;
     const bool clean = ledger.failures().empty() && rss_ok && !ad_stuck;
     char line[640];
@@ -149,7 +163,14 @@ int run_soak(const Options& options, std::ostream& out) {
                   : checkpoint == planned           ? " (a short run: checked against a fifth of it, not 10 min)"
                                                     : " (a short run: checked against the end of the tour)",
                   wall, clean ? "clean" : "FAILED");
-    out << line;
+    if (kHeapQuarantined) {
+        const std::string l = line;
+        const std::size_t at = l.find("  wall time");
+        out << l.substr(0, at) << "  (memory growth not checked: AddressSanitizer keeps freed memory in quarantine)\n"
+            << l.substr(at);
+    } else {
+        out << line;
+    }
     return clean ? 0 : 1;
 }
 
