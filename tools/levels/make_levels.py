@@ -12,6 +12,8 @@ Header lines ('#' starts a comment line):
     zone: 1                     zone number 1-6: tiles, backdrop, sky and music
     origin: -20 -3              world position of the bottom-left corner of the map
     music: boss                 the level music clip (default zone0N)
+    coins: authored             only the map's own coins ('c'); by default coin
+                                trails line the open floors too (coin_trails)
     history: <text>             a story panel shown when the level starts
     message: <col> <text>       a message panel shown the first time the hero passes <col>
     boss: <template> <x> <y>    the zone's boss at the world position (x, y);
@@ -338,8 +340,43 @@ def close_ends(rows):
     return ["".join(r) for r in out]
 
 
+TERRAIN = GROUND + LEDGE + WALL + WATER + "."
+
+
+def coin_trails(rows):
+    """Adds coins at walking height along open floors: every column
+    where the floor runs on at both sides, with two free cells above it and
+    nothing but terrain within two cells (no hazard, enemy, object or other
+    coin, so that no coin lures the hero into harm), and away from the start
+    and the exit. A run collects them as it goes."""
+    height, width = len(rows), len(rows[0])
+    out = [list(r) for r in rows]
+
+    def at(col, yb):
+        return cell_at(rows, col, yb)
+
+    keep_clear = [col for r in rows for col, ch in enumerate(r) if ch in (HERO, "E")]
+    for col in range(2, width - 2):
+        if any(abs(col - k) <= 3 for k in keep_clear):
+            continue
+        for yb in range(height - 3):
+            floor = at(col, yb)
+            if floor not in (GROUND, LEDGE) or at(col, yb + 1) != "." or at(col, yb + 2) != ".":
+                continue
+            if at(col - 1, yb) != floor or at(col + 1, yb) != floor:
+                continue
+            near = [at(c, y) for c in range(col - 2, col + 3) for y in range(yb + 1, yb + 4)]
+            if any(ch not in TERRAIN or ch == WATER for ch in near):
+                continue
+            out[height - 1 - (yb + 1)][col] = "c"
+    return ["".join(r) for r in out]
+
+
 def level_scene(name, header, messages, overrides, rows):
     rows = close_ends(rows)
+    # Boss arenas and maps that place every coin by hand ("coins: authored") get no trails.
+    if "boss" not in header and header.get("coins", "trails") == "trails":
+        rows = coin_trails(rows)
     zone = int(header.get("zone", "1"))
     ox, oy = (float(v) for v in header.get("origin", "0 0").split())
     width, height = len(rows[0]), len(rows)
