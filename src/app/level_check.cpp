@@ -1,5 +1,6 @@
 #include "app/level_check.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -116,6 +117,15 @@ std::vector<std::string> check_level(int index, const std::string& asset_dir) {
         problem("the camera does not follow 'player' (cam_follow2)");
     for (const char* tag : {"destroy", "destroyl", "life0", "floor"})
         if (!world.find_tag(tag)) problem(std::string("no object tagged '") + tag + "'");
+    // Shots go once past a clean-up marker and below it: a marker lower than the
+    // level's highest object lets a shot fired up there fly on for ever.
+    float top = -1e9f;
+    for (engine::Obj o : world.objects())
+        if (o->tag != "destroy" && o->tag != "destroyl") top = std::max(top, o->position().y);
+    for (const char* tag : {"destroy", "destroyl"})
+        if (engine::GameObject* m = world.find_tag(tag).get(); m && m->position().y <= top + 20)
+            problem(std::string("the '") + tag + "' marker stands at y " + std::to_string(m->position().y) +
+                    ", not far above the level (its top object is at " + std::to_string(top) + ")");
     engine::GameObject* sound = world.find("sfx").get();
     if (!sound || !sound->get<sfx>()) problem("no 'sfx' with the sound player");
 

@@ -81,6 +81,7 @@ BOSS_FIELDS = {"yellow_shooter_boss": {"yellow_shooter_boss": {"last": True}}}
 # feet carry the weight and their friction ends the slide after about half a unit.
 VIEW_HALF_W = 8.9   # half the width the camera shows (16:9 of 10 units)
 VIEW_HALF_H = 5.0
+MARKER_HEIGHT = 1000.0  # the clean-up markers' height above the camera
 
 WARNINGS = []
 
@@ -431,8 +432,11 @@ def level_scene(name, header, messages, overrides, rows):
             {"template": f"backdrop_zone0{zone}", "children": [
                 {"name": "scenery", "components": [{"type": "parallax_bkg", "fields": {"player": "player"}}]},
                 {"name": "clouds", "components": [{"type": "nuvem_auto", "fields": {"player": "player"}}]}]},
-            {"name": "destroy_marker", "tag": "destroy", "position": [9.5, 5.5]},
-            {"name": "destroyl_marker", "tag": "destroyl", "position": [-9.5, 5.5]}]}
+            # Shots and drifting things go once they pass a marker and are below it:
+            # the markers stand just beyond the view's sides and far above it, so
+            # that a shot fired high (off a spring, at a flier) goes too.
+            {"name": "destroy_marker", "tag": "destroy", "position": [9.5, MARKER_HEIGHT]},
+            {"name": "destroyl_marker", "tag": "destroyl", "position": [-9.5, MARKER_HEIGHT]}]}
     kill_plane = {"name": "pit", "tag": "life0", "position": [ox + width / 2.0, oy - 2.5],
                   "components": [{"type": "BoxCollider", "fields": {"size": [width + 40, 2], "overlap_only": True}}]}
 
