@@ -178,10 +178,10 @@ static void key(const char *name, int down) {
 }
 
 static void send_keys(void) {
-    const char *spec = getenv("PROBE_KEYS");
-    if (!spec || !*spec) return;
+    const char *plan = getenv("PROBE_KEYS");
+    if (!plan || !*plan) return;
     char buf[512];
-    snprintf(buf, sizeof buf, "%s", spec);
+    snprintf(buf, sizeof buf, "%s", plan);
     char *save = NULL;
     for (char *item = strtok_r(buf, ",", &save); item; item = strtok_r(NULL, ",", &save)) {
         char *colon = strchr(item, ':');
