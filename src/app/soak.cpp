@@ -154,6 +154,7 @@ int run_soak(const Options& options, std::ostream& out) {
     }
     std::snprintf(line, sizeof line,
                   "\n  resident memory at %.1f min %.1f MiB, at the end %.1f MiB (%+.1f %%, at most +%.0f %%)%s\n"
+                  "%s"
                   "  wall time %.1f s\n"
                   "soak: %s\n",
                   double(checkpoint) / 3600.0, mib(rss_checkpoint), mib(rss_end),
@@ -162,15 +163,10 @@ int run_soak(const Options& options, std::ostream& out) {
                   checkpoint == SoakLedger::kTenMinutes ? ""
                   : checkpoint == planned           ? " (a short run: checked against a fifth of it, not 10 min)"
                                                     : " (a short run: checked against the end of the tour)",
+                  kHeapQuarantined ? "  (memory growth not checked: AddressSanitizer keeps freed memory in quarantine)\n"
+                                   : "",
                   wall, clean ? "clean" : "FAILED");
-    if (kHeapQuarantined) {
-        const std::string l = line;
-        const std::size_t at = l.find("  wall time");
-        out << l.substr(0, at) << "  (memory growth not checked: AddressSanitizer keeps freed memory in quarantine)\n"
-            << l.substr(at);
-    } else {
-        out << line;
-    }
+    out << line;
     return clean ? 0 : 1;
 }
 

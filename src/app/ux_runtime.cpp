@@ -11,11 +11,11 @@
 #include "app/pad_hooks.hpp"
 #include "app/player_experience.hpp"
 #include "app/screen_layout.hpp"
+#include "app/shared_settings.hpp"
 #include "app/texts.hpp"
 #include "app/ux_shared.hpp"
 #include "app/level_pause.hpp"
 #include "platform/ads/ad_screen.hpp"
-#include "platform/audio/volume.hpp"
 #include "platform/game_object.hpp"
 #include "platform/input/key_bindings.hpp"
 #include "platform/render/frame_loop.hpp"
@@ -32,12 +32,6 @@ namespace game {
 namespace {
 engine::settings::Settings& cur() { return engine::settings::current(); }
 
-std::string binding_signature() {
-    std::string s;
-    for (const std::string& k : cur().keys) s += k + '\n';
-    for (const std::string& p : cur().pad) s += p + '\n';
-    return s;
-}
 
 void toast(engine::World& world, std::string text) {
     ux_shared().toast = std::move(text);
@@ -106,8 +100,6 @@ void UxRuntime::before_tick() {
 
 void UxRuntime::apply_settings() {
     const engine::settings::Settings& s = cur();
-    engine::audio::set_music_volume(float(s.music_volume) / 100.f);
-    engine::audio::set_effects_volume(float(s.effects_volume) / 100.f);
     SDL_Window* w = window_.window();
     const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (full != s.fullscreen) window_.toggle_fullscreen();
@@ -117,13 +109,7 @@ void UxRuntime::apply_settings() {
     engine::set_integer_scaling(s.integer_scaling);
     if (s.vsync != applied_vsync_ && SDL_RenderSetVSync(window_.renderer(), s.vsync ? 1 : 0) == 0) applied_vsync_ = s.vsync;
     loop_.set_frame_cap(s.frame_cap);
-    loop_.set_speed(double(s.game_speed) / 100.0);
-    // Keys held under the old bindings would stay down under the new ones.
-    if (const std::string keys = binding_signature(); keys != applied_keys_) {
-        loop_.input().release_all();
-        pad_.release();
-        applied_keys_ = keys;
-    }
+    if (apply_shared_settings(loop_, applied_keys_)) pad_.release();
     applied_ = engine::settings::revision();
 }
 

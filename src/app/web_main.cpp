@@ -6,11 +6,11 @@
 #include <string>
 
 #include "app/lifecycle.hpp"
+#include "app/shared_settings.hpp"
 #include "app/ux_shared.hpp"
 #include "app/world_setup.hpp"
 #include "platform/ads/ad_frame_hook.hpp"
 #include "platform/ads/ad_screen.hpp"
-#include "platform/audio/volume.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
 #include "platform/settings/settings.hpp"
@@ -30,25 +30,11 @@ struct BrowserGame {
     std::string applied_keys;
 };
 
-std::string binding_signature() {
-    std::string s;
-    for (const std::string& k : engine::settings::current().keys) s += k + '\n';
-    return s;
-}
-
 // The settings that mean something in a page: the volumes, the game speed and
 // the key bindings. The canvas is the page's (no window size, full screen or
 // vsync to set) and the browser paces the frames.
 void apply_settings(BrowserGame& g) {
-    const engine::settings::Settings& s = engine::settings::current();
-    engine::audio::set_music_volume(float(s.music_volume) / 100.f);
-    engine::audio::set_effects_volume(float(s.effects_volume) / 100.f);
-    g.loop->set_speed(double(s.game_speed) / 100.0);
-    // Keys held under the old bindings would stay down under the new ones.
-    if (const std::string keys = binding_signature(); keys != g.applied_keys) {
-        g.loop->input().release_all();
-        g.applied_keys = keys;
-    }
+    apply_shared_settings(*g.loop, g.applied_keys);
     // The settings file sits in the saves folder: keep IndexedDB's copy current.
     if (g.applied != 0) engine::web::copy_saves();
     g.applied = engine::settings::revision();
