@@ -25,6 +25,24 @@ public:
     /// The game calls it after each level exit and each purchase. Returns true if a copy was
     /// taken; a store with nothing lasting to copy does nothing.
     virtual bool backup() { return false; }
+
+    /// @brief Writes between begin_group() and the matching end_group() commit together:
+    /// all of them or none. Reads inside the group see each write at once. Groups nest;
+    /// only the outermost end_group() commits. Use `StoreGroup` rather than calling these.
+    virtual void begin_group() {}
+    virtual void end_group() {}
+};
+
+/// @brief Holds one group of writes open for its lifetime (a level exit, a purchase).
+class StoreGroup {
+public:
+    explicit StoreGroup(ProgressStore& store) : store_(store) { store_.begin_group(); }
+    ~StoreGroup() { store_.end_group(); }
+    StoreGroup(const StoreGroup&) = delete;
+    StoreGroup& operator=(const StoreGroup&) = delete;
+
+private:
+    ProgressStore& store_;
 };
 
 /// @brief A store that lives only in memory (tests, and the fallback when no file can be used).
