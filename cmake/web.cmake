@@ -2,9 +2,11 @@
 # `emcmake cmake` against the libraries tools/web/build-deps puts in a prefix;
 # tools/web-build does both (docs/web.md).
 #
-# The page lands in <build>/site: index.html and its manifest, game.js and
-# game.wasm (the code), game.data and game.data.js (the assets, mounted at
-# /assets before main() runs).
+# The page lands in <build>/site: index.html, its manifest, icons and service
+# worker (sw.js), game.js and game.wasm (the code), game.data and game.data.js
+# (the assets the game starts with, mounted at /assets before main() runs),
+# audio.data and audio.data.js (the music and sounds, loaded in the background),
+# each also precompressed (.gz, .br).
 
 set(GAME_ASSET_DIR /assets)
 set(GAME_BUILD_TESTS OFF)
@@ -40,28 +42,30 @@ add_link_options(
   -sEXPORTED_RUNTIME_METHODS=ccall,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile
   --pre-js ${WEB_DIR}/pre.js)
 
-# The assets as one preloaded package, rebuilt when any asset changes; the
-# game's code does not relink for it.
+# The assets in two packages (tools/web/pack_assets.py), rebuilt when any asset
+# changes; the game's code does not relink for it.
 find_program(WEB_PYTHON python3 REQUIRED)
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set(WEB_PACKAGES ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js ${WEB_SITE}/audio.data ${WEB_SITE}/audio.data.js)
 add_custom_command(
-  OUTPUT ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE}
-  COMMAND ${WEB_PYTHON} ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py ${WEB_SITE}/game.data
-          --preload ${CMAKE_SOURCE_DIR}/assets@/assets --exclude LICENSE --js-output=${WEB_SITE}/game.data.js
-  DEPENDS ${WEB_ASSETS}
+  OUTPUT ${WEB_PACKAGES}
+  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/pack_assets.py ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py
+          ${CMAKE_SOURCE_DIR}/assets ${WEB_SITE}
+  DEPENDS ${WEB_ASSETS} ${CMAKE_SOURCE_DIR}/tools/web/pack_assets.py
   COMMENT "Packing assets for the web page"
   VERBATIM)
-add_custom_target(web_data ALL DEPENDS ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js)
+add_custom_target(web_data ALL DEPENDS ${WEB_PACKAGES})
 
-set(WEB_PAGE ${WEB_DIR}/page/index.html ${WEB_DIR}/page/manifest.webmanifest)
+# The page: the build's version stamped in, icons, service worker, precompressed copies.
+set(WEB_PAGE ${WEB_DIR}/page/index.html ${WEB_DIR}/page/manifest.webmanifest ${WEB_DIR}/page/sw.js)
 add_custom_command(
-  OUTPUT ${WEB_SITE}/index.html ${WEB_SITE}/manifest.webmanifest
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${WEB_PAGE} ${WEB_SITE}
-  DEPENDS ${WEB_PAGE}
+  OUTPUT ${WEB_SITE}/build.txt ${WEB_SITE}/index.html ${WEB_SITE}/sw.js ${WEB_SITE}/manifest.webmanifest
+  COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${WEB_DIR}/page ${WEB_SITE}
+  DEPENDS ${WEB_PAGE} ${WEB_PACKAGES} game ${WEB_SITE}/game.js ${WEB_SITE}/game.wasm
+          ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
+  COMMENT "Finishing the web page"
   VERBATIM)
-add_custom_target(web_page ALL DEPENDS ${WEB_SITE}/index.html ${WEB_SITE}/manifest.webmanifest)
+add_custom_target(web_page ALL DEPENDS ${WEB_SITE}/build.txt)
 
 # pre.js is linked into game.js: a change to it relinks.
 cmake_language(DEFER CALL set_property TARGET game APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/pre.js)

@@ -3,7 +3,9 @@
 first idle frame: cropped to its pixels, scaled up by whole steps (crisp pixel
 art) and centred on a rounded sky-blue tile. Standard library only.
 
-    tools/make_icon.py [OUT.png]
+    tools/make_icon.py [OUT.png [SIZE]]   # SIZE: the square's side in pixels (256)
+
+The web build makes its home-screen icons (192 and 512) with it.
 """
 import os
 import sys
@@ -38,7 +40,10 @@ def tile(x, y):
 
 
 def main():
+    global SIZE
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "icons", "skyrunner.png")
+    if len(sys.argv) > 2:
+        SIZE = int(sys.argv[2])
     hero = hero_frame()
     hh, hw = len(hero), len(hero[0])
     k = max(1, min((SIZE - 40) // hw, (SIZE - 40) // hh))

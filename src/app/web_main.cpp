@@ -1,6 +1,8 @@
 #include "app/web_main.hpp"
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -35,8 +37,8 @@ struct BrowserGame {
 // vsync to set) and the browser paces the frames.
 void apply_settings(BrowserGame& g) {
     apply_shared_settings(*g.loop, g.applied_keys);
-    // The settings file sits in the saves folder: keep IndexedDB's copy current.
-    if (g.applied != 0) engine::web::copy_saves();
+    // The settings file is saved in IndexedDB too: keep it current.
+    if (g.applied != 0) engine::web::save_settings();
     g.applied = engine::settings::revision();
 }
 
@@ -44,8 +46,8 @@ void apply_settings(BrowserGame& g) {
 
 int run_in_browser(const Options& options) {
     auto* g = new BrowserGame();  // never freed: the page ends with it
-    // pre.js mounted the IndexedDB folder and set $GAME_STORE and $GAME_SETTINGS
-    // into it before main() ran; every store write is copied back.
+    // pre.js read the saves from IndexedDB before main() ran; every store commit
+    // goes back there.
     g->game = assemble_world(options, [](std::unique_ptr<engine::ProgressStore> store) {
         return engine::web::keep_in_browser(std::move(store));
     });
@@ -57,6 +59,10 @@ int run_in_browser(const Options& options) {
         start = 0;
     }
     std::string why;
+    // One canvas pixel per CSS pixel as SDL sees it: the page then sets the
+    // backing store to the logical screen's size at most (canvas_fit.hpp)
+    // rather than the page's size times the device pixel ratio.
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
     g->window = engine::GameWindow::open("skyrunner", why);
     if (!g->window) {
         std::fprintf(stderr, "game: %s\n", why.c_str());

@@ -170,8 +170,8 @@ test('a choice on the settings screen is still there after a reload', async () =
     const text = (await game.object(names.settings.value)).text;
     return text !== before ? text : null;
   }, 'the music volume to go down');
-  await game.waitFor(() => game.run((n) => Module.saves.copies > n && !Module.saves.busy, copies),
-                     'the settings file copied to IndexedDB');
+  await game.waitFor(() => game.run((n) => Module.saves.commits > n && Module.saves.pending === 0, copies),
+                     'the settings file written to IndexedDB');
   await game.reload();
   assert.equal(await openSettings(game), lowered, 'the lowered volume came back');
   assert.deepEqual(game.errors, []);
@@ -266,7 +266,15 @@ test('held upright, the page asks to rotate the phone; sideways it shows the gam
   assert.equal(await page.locator('#rotate').isVisible(), true, 'portrait: the hint shows');
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForFunction(() => getComputedStyle(document.getElementById('rotate')).display === 'none');
+  // As large as fits with the shape of the picture the game draws, centred.
+  await page.waitForFunction(() => document.getElementById('canvas').style.height === '390px' ||
+                                    document.getElementById('canvas').style.width === '844px');
+  const store = await page.evaluate(() =>
+    JSON.parse(Module.ccall('web_probe', 'string', ['string'], ['{"op":"stats"}'])).canvas.store);
   const box = await page.locator('#canvas').boundingBox();
-  assert.deepEqual([box.width, box.height], [844, 390], 'the canvas fills the screen');
+  const shown = Math.min(844 / store[0], 390 / store[1]);
+  assert.ok(Math.abs(box.width - store[0] * shown) < 1 && Math.abs(box.height - store[1] * shown) < 1,
+            `the canvas (${box.width}x${box.height}) fits the screen with the picture's shape (${store})`);
+  assert.ok(Math.abs(box.x - (844 - box.width) / 2) < 1 && Math.abs(box.y - (390 - box.height) / 2) < 1, 'centred');
   await context.close();
 });

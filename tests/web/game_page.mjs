@@ -8,9 +8,11 @@
 import { pathToFileURL } from 'node:url';
 import { execSync } from 'node:child_process';
 
-const { chromium } = await import(pathToFileURL(process.env.PLAYWRIGHT_CORE ?? 'playwright-core').href);
+const { chromium, devices } = await import(pathToFileURL(process.env.PLAYWRIGHT_CORE ?? 'playwright-core').href);
+export { devices };
 
 export const BASE_URL = process.env.BASE_URL ?? 'http://127.0.0.1:8080';
+export const SITE_DIR = process.env.SITE_DIR ?? 'build/web/site';  // what BASE_URL serves
 export const OUT_DIR = process.env.OUT_DIR ?? '.';
 
 // What the tests look for, by the names the scenes give them.
@@ -74,15 +76,16 @@ export class GamePage {
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 
-  static async open(context, query = '') {
+  static async open(context, query = '', base = BASE_URL) {
     const page = await context.newPage();
     const game = new GamePage(page, await context.newCDPSession(page));
+    game.base = base;
     await game.load(query);
     return game;
   }
 
   async load(query = '') {
-    await this.page.goto(`${BASE_URL}/index.html${query}`);
+    await this.page.goto(`${this.base ?? BASE_URL}/index.html${query}`);
     // The probe answers once main() has handed the frames to the browser.
     await this.waitFor(() => this.run(() => {
       try {
@@ -221,10 +224,10 @@ export class GamePage {
 
   async stats(reset = false) { return this.probe({ op: 'stats', reset }); }
 
-  /// Waits until every store write so far has been copied to IndexedDB.
+  /// Waits until every commit so far is in IndexedDB.
   async savesCopied() {
-    await this.waitFor(() => this.run(() => !Module.saves.busy && !Module.saves.again), 'saves copied');
-    return this.run(() => ({ copies: Module.saves.copies, failures: Module.saves.failures }));
+    await this.waitFor(() => this.run(() => Module.saves.pending === 0), 'saves written');
+    return this.run(() => ({ copies: Module.saves.commits, failures: Module.saves.failures }));
   }
 }
 

@@ -8,25 +8,38 @@
 Exits non-zero and lists the problems when a clip is off.
 """
 import array
+import io
 import math
+import subprocess
 import sys
+import tempfile
 import wave
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from make_sounds import (ASSETS, CEILING, EFFECT, JINGLE, LOOP, MUSIC, ROOT, measure,  # noqa: E402
-                         render)
+                         render, write_clip)
 from sequencer import render_song  # noqa: E402
 from synth import SR, peak  # noqa: E402
 
 # Allowed lengths in seconds by kind: one-shots short, level loops 16 to 24 s.
 LENGTHS = {EFFECT: (0.02, 2.5), LOOP: (0.5, 2.0), JINGLE: (1.0, 6.0), MUSIC: (16.0, 24.0)}
 FULL = 32767
+# How far a decoded clip may stray: the peak as a factor of the ceiling, the loudness in dB,
+# the first and last sample of a one-shot. Exact for WAV; Vorbis rings a little at the edges
+# and around peaks (the check against a fresh render, --rerender, is byte for byte).
+NO_SLACK = {"peak": 1.0, "db": 0.2, "edge": 200}
+LOSSY_SLACK = {"peak": 1.12, "db": 0.5, "edge": 1000}
 
 
 def read(path):
-    with wave.open(str(path), "rb") as w:
+    """Format and samples; an .ogg is decoded by oggdec (vorbis-tools) first."""
+    source = str(path)
+    if path.suffix == ".ogg":
+        source = io.BytesIO(subprocess.run(["oggdec", "--quiet", "--output", "-", source],
+                                           check=True, capture_output=True).stdout)
+    with wave.open(source, "rb") as w:
         fmt = (w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getcomptype())
         data = array.array("h", w.readframes(w.getnframes()))
     if sys.byteorder == "big":
@@ -44,6 +57,15 @@ def seam_ok(x):
     seam = max(bends[w - 2], bends[w - 1])  # the two bends that use both x[-1] and x[0]
     around = sorted(bends[:w - 2] + bends[w:])
     return seam <= max(around[int(len(around) * 0.99)], 16)
+
+
+def same_as_fresh_render(index, path):
+    """Renders the clip again and writes it as make_sounds does: the same bytes?"""
+    _, pcm = render(index)
+    with tempfile.TemporaryDirectory() as tmp:
+        fresh = Path(tmp) / Path(path).name
+        write_clip(fresh, pcm)
+        return fresh.read_bytes() == (ROOT / "assets" / path).read_bytes()
 
 
 def loop_matches_playback(song):
@@ -64,6 +86,8 @@ def loop_matches_playback(song):
 def check(path, kind, loudness):
     problems = []
     fmt, x = read(ROOT / "assets" / path)
+    # Vorbis is lossy: its decoded samples wander a little around the rendered ones.
+    slack = LOSSY_SLACK if path.endswith(".ogg") else NO_SLACK
     if fmt != (1, 2, SR, "NONE"):
         problems.append("format %r, want mono 16-bit %d Hz PCM" % (fmt, SR))
     seconds = len(x) / SR
@@ -73,10 +97,10 @@ def check(path, kind, loudness):
     top = max(abs(v) for v in x)
     if top >= FULL - 1:
         problems.append("clips (peak %d)" % top)
-    if top > CEILING * FULL + 1:
+    if top > CEILING * FULL * slack["peak"] + 1:
         problems.append("peak %d above the ceiling %d" % (top, CEILING * FULL))
     measured = 20.0 * math.log10(measure(kind)([v / FULL for v in x]))
-    if measured > loudness + 0.2 or (measured < loudness - 0.2 and top < CEILING * FULL - 2):
+    if measured > loudness + slack["db"] or (measured < loudness - slack["db"] and top < CEILING * FULL - 2):
         problems.append("loudness %.1f dB, want %d dB" % (measured, loudness))
     dc = sum(x) / len(x)
     if abs(dc) > 0.01 * FULL:
@@ -84,7 +108,7 @@ def check(path, kind, loudness):
     if kind in (LOOP, MUSIC):
         if not seam_ok(x):
             problems.append("loop seam jumps %d -> %d" % (x[-1], x[0]))
-    elif abs(x[0]) > 200 or abs(x[-1]) > 200:
+    elif abs(x[0]) > slack["edge"] or abs(x[-1]) > slack["edge"]:
         problems.append("does not start and end in silence (%d, %d)" % (x[0], x[-1]))
     return seconds, top, measured, problems
 
@@ -95,8 +119,7 @@ def main(argv):
     for index, (path, kind, _, loudness, _) in enumerate(ASSETS):
         seconds, top, measured, problems = check(path, kind, loudness)
         if "--rerender" in argv:
-            _, pcm = render(index)
-            if pcm != read(ROOT / "assets" / path)[1]:
+            if not same_as_fresh_render(index, path):
                 problems.append("differs from a fresh render (not deterministic?)")
             if kind == MUSIC and not loop_matches_playback(ASSETS[index][2]()):
                 problems.append("loop differs from continuous playback at its seam")

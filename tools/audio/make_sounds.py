@@ -4,14 +4,18 @@
     python3 tools/audio/make_sounds.py            # everything (parallel)
     python3 tools/audio/make_sounds.py coin jump  # only the named assets (docs untouched)
 
-Output: assets/sounds/*.wav and assets/music/*.wav, 22050 Hz mono 16-bit PCM. The output is
-deterministic (fixed seeds, no clock), so regenerating changes no bytes unless a recipe changed.
+Output: assets/sounds/*.wav (22050 Hz mono 16-bit PCM) and assets/music/*.ogg (the same
+samples in Ogg Vorbis, encoded by oggenc from vorbis-tools: the music is most of the game's
+download). The output is deterministic (fixed seeds, no clock, a fixed Ogg serial number), so
+regenerating changes no bytes unless a recipe or the encoder's version changed.
 The ASSETS table below is the single list of clips: the docs page is written from it.
 """
 import array
 import math
 import os
+import subprocess
 import sys
+import tempfile
 import wave
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
@@ -93,27 +97,27 @@ ASSETS = [
      "Spinning saw hazard, seamless 1 s loop: fluttering whine over grinding noise."),
     ("sounds/platform_hum.wav", LOOP, effects.platform_hum, -18,
      "Moving platform motor, seamless 1 s loop: soft swelling hum."),
-    ("music/level_complete.wav", JINGLE, songs.level_complete_jingle, -10,
+    ("music/level_complete.ogg", JINGLE, songs.level_complete_jingle, -10,
      "Portal reached, level complete: short C major fanfare."),
-    ("music/mission_complete.wav", JINGLE, songs.mission_complete_jingle, -10,
+    ("music/mission_complete.ogg", JINGLE, songs.mission_complete_jingle, -10,
      "Mission-complete panel (level exit or boss beaten): three-bar triumphant fanfare."),
-    ("music/game_over.wav", JINGLE, songs.game_over_jingle, -10,
+    ("music/game_over.ogg", JINGLE, songs.game_over_jingle, -10,
      "Game-over panel: slow chromatic fall in A minor."),
-    ("music/menu.wav", MUSIC, songs.menu_theme, -16,
+    ("music/menu.ogg", MUSIC, songs.menu_theme, -16,
      "Menu, zone-select, shop and level-select screens: friendly C major theme, 112 BPM."),
-    ("music/zone01.wav", MUSIC, songs.zone01_theme, -16,
+    ("music/zone01.ogg", MUSIC, songs.zone01_theme, -16,
      "zone01 levels, meadow: cheerful bouncy G major, 132 BPM."),
-    ("music/zone02.wav", MUSIC, songs.zone02_theme, -16,
+    ("music/zone02.ogg", MUSIC, songs.zone02_theme, -16,
      "zone02 levels, desert: E phrygian-dominant groove with hand drums, 100 BPM."),
-    ("music/zone03.wav", MUSIC, songs.zone03_theme, -16,
+    ("music/zone03.ogg", MUSIC, songs.zone03_theme, -16,
      "zone03 levels, industrial: D minor machine bass and metal clanks, 108 BPM."),
-    ("music/zone04.wav", MUSIC, songs.zone04_theme, -16,
+    ("music/zone04.ogg", MUSIC, songs.zone04_theme, -16,
      "zone04 levels, swamp: slow eerie A minor with wavering lead and bubbles, 84 BPM."),
-    ("music/zone05.wav", MUSIC, songs.zone05_theme, -16,
+    ("music/zone05.ogg", MUSIC, songs.zone05_theme, -16,
      "zone05 levels, ice: B minor bells over echoing arpeggios, 96 BPM."),
-    ("music/zone06.wav", MUSIC, songs.zone06_theme, -16,
+    ("music/zone06.ogg", MUSIC, songs.zone06_theme, -16,
      "zone06 levels, volcano: intense fast C minor with pounding octave bass, 152 BPM."),
-    ("music/boss.wav", MUSIC, songs.boss_theme, -16,
+    ("music/boss.ogg", MUSIC, songs.boss_theme, -16,
      "Boss fights: tense A minor with semitone pushes and a diminished turn, 144 BPM."),
 ]
 
@@ -141,14 +145,33 @@ def write_wav(path, pcm):
         w.writeframes(data.tobytes())
 
 
+# Vorbis quality (oggenc -q): about 35 kbit/s for these mono 22 kHz chiptunes.
+VORBIS_QUALITY = "2"
+
+
+def write_clip(path, pcm):
+    """WAV as it is; .ogg through a WAV in a temporary file and oggenc."""
+    if path.suffix != ".ogg":
+        write_wav(path, pcm)
+        return
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = Path(tmp) / (path.stem + ".wav")
+        write_wav(wav, pcm)
+        path.parent.mkdir(parents=True, exist_ok=True)
+        # A fixed serial number: oggenc picks a random one otherwise.
+        subprocess.run(["oggenc", "--quiet", "--quality", VORBIS_QUALITY, "--serial", "1",
+                        "--output", str(path), str(wav)], check=True)
+
+
 def write_doc(lengths):
     total = sum((ROOT / "assets" / p).stat().st_size for p, *_ in ASSETS)
     lines = [
         "# Audio assets",
         "",
         "Every sound effect and music track of the game is synthesised by",
-        "`tools/audio/make_sounds.py` (Python 3 standard library only). The clips are written",
-        "to `assets/sounds/` and `assets/music/`; this page is written from the same table.",
+        "`tools/audio/make_sounds.py` (Python 3 standard library; oggenc for the music). The",
+        "clips are written to `assets/sounds/` and `assets/music/`; this page is written from",
+        "the same table.",
         "",
         "Regenerate everything (deterministic, well under a minute):",
         "",
@@ -159,8 +182,10 @@ def write_doc(lengths):
         "",
         "    python3 tools/audio/check_sounds.py",
         "",
-        "Format: WAV, 22050 Hz, mono, 16-bit PCM. Each clip is scaled to the loudness in the",
-        "table (dBFS: the overall RMS of a music loop, the RMS of the loudest 50 ms of anything",
+        "Format: 22050 Hz, mono; effects as 16-bit PCM WAV, music and jingles as Ogg Vorbis",
+        "(oggenc quality %s, from vorbis-tools), which the game's mixer decodes."
+        % VORBIS_QUALITY,
+        "Each clip is scaled to the loudness in the table (dBFS: the overall RMS of a music loop, the RMS of the loudest 50 ms of anything",
         "shorter), or less where its peak would pass %.0f dBFS first, so nothing clips."
         % (20.0 * math.log10(CEILING)),
         "One-shot clips start and end in silence; music loops and the two loop effects are",
@@ -191,7 +216,7 @@ def main(names):
     workers = min(len(wanted), os.cpu_count() or 1, 12)
     with ProcessPoolExecutor(max_workers=workers) as pool:
         for path, pcm in pool.map(render, wanted):
-            write_wav(ROOT / "assets" / path, pcm)
+            write_clip(ROOT / "assets" / path, pcm)
             lengths[path] = len(pcm) / SR
             print("%-28s %6.2f s" % (path, lengths[path]))
     if not names:

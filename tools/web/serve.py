@@ -4,12 +4,19 @@
 Usage: serve.py DIR [--host ADDR] [--port N] [--quiet]
 127.0.0.1 by default; --host 0.0.0.0 lets a phone on the same network open it.
 Port 0 picks a free port; the first line printed is the page's address.
+
+A file with a precompressed copy beside it (NAME.br, NAME.gz) is sent as that
+copy when the browser accepts its encoding (brotli first). A request with a
+version (name?v=...) may be kept by the browser for good: a new build has a new
+version. Everything else is sent with Cache-Control: no-cache.
 """
 import argparse
 import functools
 import http.server
+import os
 import socket
 import sys
+import urllib.parse
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -22,10 +29,46 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
     }
     quiet = False
+    encodings = (("br", ".br"), ("gzip", ".gz"))
+
+    def accepted(self):
+        """The encodings the request accepts (q=0 refuses one)."""
+        out = set()
+        for part in self.headers.get("Accept-Encoding", "").split(","):
+            name, _, params = part.strip().partition(";")
+            if params.replace(" ", "") not in ("q=0", "q=0.0", "q=0.00", "q=0.000"):
+                out.add(name.strip().lower())
+        return out
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        self.versioned = "v=" in urllib.parse.urlsplit(self.path).query
+        self.encoding = None
+        if os.path.isfile(path):
+            accepted = self.accepted()
+            for name, suffix in self.encodings:
+                if name in accepted and os.path.isfile(path + suffix):
+                    return self.send_encoded(path, path + suffix, name)
+        return super().send_head()
+
+    def send_encoded(self, path, encoded, encoding):
+        try:
+            f = open(encoded, "rb")
+        except OSError:
+            return super().send_head()
+        self.encoding = encoding
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", encoding)
+        self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
+        self.end_headers()
+        return f
 
     def end_headers(self):
-        # A rebuilt game must never mix with a cached one.
-        self.send_header("Cache-Control", "no-cache")
+        # A rebuilt game must never mix with a cached one: only a versioned name is kept.
+        versioned = getattr(self, "versioned", False)
+        self.send_header("Cache-Control", "public, max-age=31536000, immutable" if versioned else "no-cache")
+        self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
 
     def log_message(self, fmt, *args):

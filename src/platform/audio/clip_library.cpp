@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -132,6 +133,10 @@ Clip* find_clip(std::string_view name) {
     Clip* out = clip.get();
     clips().emplace(std::string(name), std::move(clip));
     return out;
+}
+
+void forget_missing_clips() {
+    for (auto it = clips().begin(); it != clips().end();) it = it->second ? std::next(it) : clips().erase(it);
 }
 
 void free_chunks() {

@@ -17,6 +17,10 @@ struct Clip {
     bool chunk_failed = false;
 };
 
+/// @brief Looks again for the clips that were missing: their files may have
+/// come since (the web page loads the sound after the game has started).
+void forget_missing_clips();
+
 /// @brief The clip of that name ("jump", "level1.ogg", "music/level1"), or null
 /// when no file matches: that is reported on stderr once per name.
 Clip* find_clip(std::string_view name);

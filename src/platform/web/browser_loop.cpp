@@ -8,10 +8,12 @@
 #include <string>
 
 #include "platform/audio/audio_system.hpp"
+#include "platform/audio/clip_library.hpp"
 #include "platform/render/frame_loop.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/game_window.hpp"
+#include "platform/web/canvas_fit.hpp"
 #include "platform/web/page_probe.hpp"
-#include "platform/web/synced_store.hpp"
 #include "platform/world.hpp"
 
 namespace engine::web {
@@ -32,15 +34,46 @@ struct Page {
     bool hidden = false;
     int times_hidden = 0;
     std::function<void(bool)> on_hidden;
+    double page_w = -1, page_h = -1, dpr = -1;  // the page the canvas was last fitted to
+    CanvasFit fit;
 };
 Page page;
 
-// pre.js copies the saves folder to IndexedDB (one copy at a time, coalesced).
-EM_JS(void, copy_saves_to_indexeddb, (), {
-    if (Module["saves"]) Module["saves"].copy();
+EM_JS(double, page_width, (), { return window.innerWidth; });
+EM_JS(double, page_height, (), { return window.innerHeight; });
+EM_JS(double, page_dpr, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, place_canvas, (double x, double y, double w, double h), {
+    var style = Module["canvas"].style;
+    style.left = x + "px";
+    style.top = y + "px";
+    style.width = w + "px";
+    style.height = h + "px";
 });
 
+// The logical screen the game draws on.
+void logical_size(int& w, int& h) {
+    w = View::kWidth;
+    h = View::kHeight;
+}
+
+// Follows the page's size: the canvas shown as large as fits, its backing store
+// no larger than the logical screen (canvas_fit.hpp). Checked every frame, as
+// a phone's rotation or toolbar changes the page between frames.
+void fit_to_page() {
+    const double w = page_width(), h = page_height(), dpr = page_dpr();
+    if (w == page.page_w && h == page.page_h && dpr == page.dpr) return;
+    page.page_w = w;
+    page.page_h = h;
+    page.dpr = dpr;
+    int lw = 0, lh = 0;
+    logical_size(lw, lh);
+    page.fit = fit_canvas(w, h, dpr, lw, lh);
+    place_canvas(page.fit.css_x, page.fit.css_y, page.fit.css_w, page.fit.css_h);
+    SDL_SetWindowSize(page.window->window(), page.fit.store_w, page.fit.store_h);
+}
+
 void one_frame() {
+    fit_to_page();
     const double start = emscripten_get_now();
     const bool go_on = page.loop->frame();
     const double now = emscripten_get_now();
@@ -67,7 +100,10 @@ nlohmann::json stats(bool reset) {
                              {"times_hidden", page.times_hidden},
                              {"audio_open", audio::device_open()},
                              {"sound_paused", audio::paused()},
-                             {"renderer", page.window->renderer_name()}};
+                             {"renderer", page.window->renderer_name()},
+                             {"canvas", {{"css", {page.fit.css_w, page.fit.css_h}},
+                                         {"store", {page.fit.store_w, page.fit.store_h}},
+                                         {"dpr", page.dpr}}}};
     if (reset) {
         page.frames = 0;
         page.frame_ms_total = page.frame_ms_max = 0;
@@ -77,17 +113,13 @@ nlohmann::json stats(bool reset) {
 
 }  // namespace
 
-std::unique_ptr<ProgressStore> keep_in_browser(std::unique_ptr<ProgressStore> store) {
-    return std::make_unique<SyncedStore>(std::move(store), [] { copy_saves_to_indexeddb(); });
-}
-
-void copy_saves() { copy_saves_to_indexeddb(); }
-
 void run_in_browser(World& world, FrameLoop& loop, GameWindow& window, std::function<void(bool)> on_hidden) {
     page.world = &world;
     page.loop = &loop;
     page.window = &window;
     page.on_hidden = std::move(on_hidden);
+    // The page sizes the canvas (fit_to_page), not SDL's resize handling.
+    SDL_SetWindowResizable(window.window(), SDL_FALSE);
     // The browser keeps the audio context suspended until the first touch or key,
     // and the page resumes it then: opening the device now loses nothing.
     audio::open_device();
@@ -121,6 +153,10 @@ EMSCRIPTEN_KEEPALIVE const char* web_probe(const char* request) {
     answer = reply.dump();
     return answer.c_str();
 }
+
+/// The music and sound package has come (index.html loads it after the start):
+/// clips looked for before it are looked for again.
+EMSCRIPTEN_KEEPALIVE void web_assets_arrived() { engine::audio::forget_missing_clips(); }
 
 /// The tab was hidden (1) or shown again (0). The audio device stops while
 /// hidden; the game hears it through the hook run_in_browser was given (the app

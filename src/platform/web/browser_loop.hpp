@@ -2,9 +2,9 @@
 // The game inside a web page (Emscripten builds only; nothing here is defined
 // on the desktop).
 //
-// The page mounts an IndexedDB-backed folder before main() runs (pre.js) and
-// points $GAME_STORE into it; `keep_in_browser` makes every store write copy
-// that folder back to IndexedDB. `run_in_browser` hands one frame of the
+// The page reads the saves from IndexedDB before main() runs (pre.js);
+// `keep_in_browser` gives the game a store made of them whose every commit goes
+// back to IndexedDB, one record per key. `run_in_browser` hands one frame of the
 // FrameLoop to the browser's animation-frame callback and returns at once: the
 // browser calls the frames from then on, so everything they use must live on
 // the heap, never on the caller's stack.
@@ -12,6 +12,8 @@
 // The page talks to the running game through two exported C functions:
 //   web_probe(request_json) -> answer_json   (see page_probe.hpp; plus {"op":"stats"})
 //   web_page_hidden(hidden)                  (the page's visibilitychange)
+//   web_saves_heard(records_json)            (another tab's commit, browser_saves.cpp)
+//   web_settings_heard()                     (another tab's settings)
 #include <functional>
 #include <memory>
 
@@ -25,12 +27,14 @@ class World;
 
 namespace engine::web {
 
-/// @brief The store, copied to IndexedDB after every write.
-std::unique_ptr<ProgressStore> keep_in_browser(std::unique_ptr<ProgressStore> store);
+/// @brief The game's store in the browser: the progress read from IndexedDB,
+/// every commit written back as records (a group's writes in one transaction)
+/// and told to the other tabs. `opened` (the store at $GAME_STORE) is only read
+/// when it holds an earlier build's progress, which is carried over once.
+std::unique_ptr<ProgressStore> keep_in_browser(std::unique_ptr<ProgressStore> opened);
 
-/// @brief Starts a copy of the saves folder to IndexedDB (for files written
-/// there other than the store's, such as the settings file).
-void copy_saves();
+/// @brief Saves the settings file to IndexedDB if it changed (and tells the other tabs).
+void save_settings();
 
 /// @brief Opens the audio device (it starts sounding on the page's first touch)
 /// and lets the browser call `loop.frame()` once per animation frame until it
