@@ -182,13 +182,7 @@ test('a choice on the settings screen is still there after a reload', async () =
   await other.context.close();
 });
 
-// The page's visibilitychange as a phone sends it when the player switches apps
-// (headless Chromium never hides a tab by itself).
-const setHidden = (game, hidden) => game.run((h) => {
-  Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-  Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
-  document.dispatchEvent(new Event('visibilitychange'));
-}, hidden);
+const setHidden = (game, hidden) => game.setHidden(hidden);
 
 test('a hidden tab pauses the level and silences it; shown again it waits on the pause panel', async (t) => {
   const { context, game } = await freshGame();

@@ -7,6 +7,8 @@
 // CHROMIUM (the browser), PLAYWRIGHT_CORE (the module's index.mjs), OUT_DIR.
 import { pathToFileURL } from 'node:url';
 import { execSync } from 'node:child_process';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 const { chromium, devices } = await import(pathToFileURL(process.env.PLAYWRIGHT_CORE ?? 'playwright-core').href);
 export { devices };
@@ -33,6 +35,7 @@ export const names = {
   levelIntro: ['history_ok'],
   hero: 'player',
   run: 'btn_right',
+  runBack: 'btn_left',
   jump: 'btn_jump',
   // Placed on the hero to collect a coin and to finish the level: a coin as the
   // levels place theirs, and an exit as the levels describe theirs.
@@ -52,18 +55,34 @@ export const names = {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-export async function launchBrowser() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
-    // No network beyond the local server; WebGL on the CPU (there is no GPU here).
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'],
-  });
+/// A test file's measured figures, for tools/web-test to print (and record).
+export function writeFigures(name, figures) {
+  writeFileSync(join(OUT_DIR, `figures-${name}.json`), JSON.stringify(figures, null, 2) + '\n');
 }
 
+const browserOptions = () => ({
+  executablePath: process.env.CHROMIUM ?? execSync('command -v chromium').toString().trim(),
+  // No network beyond the local server; WebGL on the CPU (there is no GPU here).
+  args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'],
+});
+
+export async function launchBrowser() {
+  return chromium.launch(browserOptions());
+}
+
+const phone = ({ width = 844, height = 390, dpr = 2 } = {}) =>
+  ({ viewport: { width, height }, hasTouch: true, isMobile: true, deviceScaleFactor: dpr });
+
 /// A phone held sideways (CSS pixels), with a touch screen and a high-density display.
-export function phoneContext(browser, { width = 844, height = 390, dpr = 2 } = {}) {
-  return browser.newContext({ viewport: { width, height }, hasTouch: true, isMobile: true, deviceScaleFactor: dpr });
+export function phoneContext(browser, options) {
+  return browser.newContext(phone(options));
+}
+
+/// The same phone with a profile on disk (`dir`), as an installed browser has:
+/// the browser offers to install a page only outside incognito.
+export function phoneProfile(dir, options) {
+  return chromium.launchPersistentContext(dir, { ...browserOptions(), ...phone(options) });
 }
 
 export class GamePage {
@@ -223,6 +242,38 @@ export class GamePage {
   }
 
   async stats(reset = false) { return this.probe({ op: 'stats', reset }); }
+
+  /// The page's visibilitychange as a phone sends it when the player switches
+  /// apps (headless Chromium never hides a tab by itself).
+  setHidden(hidden) {
+    return this.run((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
+  audioState() { return this.run(() => Module.SDL2?.audioContext?.state ?? null); }
+
+  /// Finishes the level under test as a player would reach its exit: an exit
+  /// placed on the hero. Resolves once the exit's writes are committed.
+  async reachExit() {
+    const made = await this.probe({ op: 'spawn', object: names.exit, at: names.hero });
+    if (!made.ok) throw new Error(`exit placed on the hero: ${made.error ?? ''}`);
+    if (names.throughMenus) {
+      await this.waitFor(async () => (await this.store(names.openedLevelKey)).int === 1, 'the exit to open the next level', 5000);
+    }
+  }
+
+  /// The main menu is up and its play button answers.
+  async menuReady() {
+    try {
+      if ((await this.stats()).frames <= 0 || (await this.scene()) !== names.menu) return false;
+      return (await this.findButton(names.path[0].button)) !== null;
+    } catch (e) {
+      return false;  // still loading
+    }
+  }
 
   /// Waits until every commit so far is in IndexedDB.
   async savesCopied() {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -135,8 +134,17 @@ Clip* find_clip(std::string_view name) {
     return out;
 }
 
-void forget_missing_clips() {
-    for (auto it = clips().begin(); it != clips().end();) it = it->second ? std::next(it) : clips().erase(it);
+std::vector<std::string> forget_missing_clips() {
+    std::vector<std::string> names;
+    for (auto it = clips().begin(); it != clips().end();) {
+        if (it->second) {
+            ++it;
+        } else {
+            names.push_back(it->first);
+            it = clips().erase(it);
+        }
+    }
+    return names;
 }
 
 void free_chunks() {

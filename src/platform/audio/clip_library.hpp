@@ -4,6 +4,7 @@
 // backend can end a clip when the real one would.
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -19,7 +20,8 @@ struct Clip {
 
 /// @brief Looks again for the clips that were missing: their files may have
 /// come since (the web page loads the sound after the game has started).
-void forget_missing_clips();
+/// Returns the names that had been missing.
+std::vector<std::string> forget_missing_clips();
 
 /// @brief The clip of that name ("jump", "level1.ogg", "music/level1"), or null
 /// when no file matches: that is reported on stderr once per name.

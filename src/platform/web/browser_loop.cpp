@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/clip_library.hpp"
 #include "platform/render/frame_loop.hpp"
@@ -36,6 +38,7 @@ struct Page {
     std::function<void(bool)> on_hidden;
     double page_w = -1, page_h = -1, dpr = -1;  // the page the canvas was last fitted to
     CanvasFit fit;
+    int forced_w = 0, forced_h = 0;  // a backing store size asked for by a measurement, or 0
 };
 Page page;
 
@@ -56,6 +59,12 @@ void logical_size(int& w, int& h) {
     h = View::kHeight;
 }
 
+// The art has 320 pixels across the view's height (32 per world unit, 10 units):
+// two store pixels per art pixel keep its edges exact. More rows cost frame time
+// on a phone (the figures in docs/web.md) and show no more of the art.
+constexpr int kArtRows = 320;
+constexpr int kMostStoreRows = 2 * kArtRows;
+
 // Follows the page's size: the canvas shown as large as fits, its backing store
 // no larger than the logical screen (canvas_fit.hpp). Checked every frame, as
 // a phone's rotation or toolbar changes the page between frames.
@@ -67,7 +76,11 @@ void fit_to_page() {
     page.dpr = dpr;
     int lw = 0, lh = 0;
     logical_size(lw, lh);
-    page.fit = fit_canvas(w, h, dpr, lw, lh);
+    page.fit = fit_canvas(w, h, dpr, lw, lh, kMostStoreRows);
+    if (page.forced_w > 0) {
+        page.fit.store_w = page.forced_w;
+        page.fit.store_h = page.forced_h;
+    }
     place_canvas(page.fit.css_x, page.fit.css_y, page.fit.css_w, page.fit.css_h);
     SDL_SetWindowSize(page.window->window(), page.fit.store_w, page.fit.store_h);
 }
@@ -111,6 +124,25 @@ nlohmann::json stats(bool reset) {
     return answer;
 }
 
+// {"op":"canvas","store":[w,h]} draws at that backing store size whatever the
+// page (for measurements: what another size would cost); without "store", the
+// size follows the page again.
+nlohmann::json force_store(const nlohmann::json& req) {
+    const auto store = req.find("store");
+    int w = 0, h = 0;
+    if (store != req.end() && store->is_array() && store->size() == 2 && (*store)[0].is_number_integer() &&
+        (*store)[1].is_number_integer()) {
+        w = std::clamp((*store)[0].get<int>(), 1, 8192);
+        h = std::clamp((*store)[1].get<int>(), 1, 8192);
+    } else if (store != req.end()) {
+        return {{"ok", false}, {"error", "store wants [width, height] in pixels"}};
+    }
+    page.forced_w = w;
+    page.forced_h = h;
+    page.page_w = -1;  // fit again on the next frame
+    return {{"ok", true}};
+}
+
 }  // namespace
 
 void run_in_browser(World& world, FrameLoop& loop, GameWindow& window, std::function<void(bool)> on_hidden) {
@@ -133,7 +165,8 @@ void run_in_browser(World& world, FrameLoop& loop, GameWindow& window, std::func
 extern "C" {
 
 /// The page's questions (page_probe.hpp), plus {"op":"stats"[,"reset":true]}:
-/// frame counts and times, for measurements. The answer stays valid until the next call.
+/// frame counts and times, the canvas's sizes, for measurements; and
+/// {"op":"canvas"[,"store":[w,h]]} (force_store). The answer stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* web_probe(const char* request) {
     using engine::web::page;
     static std::string answer;
@@ -144,6 +177,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_probe(const char* request) {
         nlohmann::json req = nlohmann::json::parse(request ? request : "", nullptr, false);
         if (req.is_object() && req.value("op", "") == "stats") {
             reply = engine::web::stats(req.value("reset", false));
+        } else if (req.is_object() && req.value("op", "") == "canvas") {
+            reply = engine::web::force_store(req);
         } else {
             int w = 0, h = 0;
             SDL_GetRendererOutputSize(page.window->renderer(), &w, &h);
@@ -155,8 +190,17 @@ EMSCRIPTEN_KEEPALIVE const char* web_probe(const char* request) {
 }
 
 /// The music and sound package has come (index.html loads it after the start):
-/// clips looked for before it are looked for again.
-EMSCRIPTEN_KEEPALIVE void web_assets_arrived() { engine::audio::forget_missing_clips(); }
+/// clips looked for before it are looked for again, and the looping sources
+/// that were to play from the start (a level's music) start now.
+EMSCRIPTEN_KEEPALIVE void web_assets_arrived() {
+    using engine::web::page;
+    const std::vector<std::string> missing = engine::audio::forget_missing_clips();
+    if (!page.world) return;
+    page.world->for_each<engine::audio::AudioSource>([&](engine::audio::AudioSource& s) {
+        const bool was_missing = std::find(missing.begin(), missing.end(), s.clip) != missing.end();
+        if (was_missing && s.loop && s.play_on_start && s.enabled && !s.is_playing() && !s.is_paused()) s.play();
+    });
+}
 
 /// The tab was hidden (1) or shown again (0). The audio device stops while
 /// hidden; the game hears it through the hook run_in_browser was given (the app
