@@ -150,17 +150,7 @@ test('a collected coin and a finished level are in the store after a reload', as
 });
 
 test('a choice on the settings screen is still there after a reload', async () => {
-  const openSettings = async (game) => {
-    await game.waitScene(names.menu);
-    for (const name of names.settings.open) {
-      const button = await game.waitFor(() => game.findButton({ name }), `button ${name}`);
-      await game.tap(await game.pagePoint(button.rect));
-    }
-    return game.waitFor(async () => {
-      const o = await game.object(names.settings.value);
-      return o.found && o.active && o.text ? o.text : null;
-    }, 'the settings screen');
-  };
+  const openSettings = (game) => game.openSettings();
   const { context, game } = await freshGame();
   const before = await openSettings(game);
   const copies = (await game.savesCopied()).copies;

@@ -265,6 +265,23 @@ export class GamePage {
     }
   }
 
+  /// From the main menu to the settings screen; resolves to the music volume shown.
+  async openSettings() {
+    await this.waitScene(names.menu);
+    for (const name of names.settings.open) {
+      const button = await this.waitFor(() => this.findButton({ name }), `button ${name}`);
+      await this.tap(await this.pagePoint(button.rect));
+    }
+    return this.musicVolumeShown();
+  }
+
+  musicVolumeShown() {
+    return this.waitFor(async () => {
+      const o = await this.object(names.settings.value);
+      return o.found && o.active && o.text ? o.text : null;
+    }, 'the settings screen');
+  }
+
   /// The main menu is up and its play button answers.
   async menuReady() {
     try {

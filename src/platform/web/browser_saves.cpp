@@ -77,7 +77,7 @@ void carry_over_legacy(SyncedStore& store, const std::string& path) {
     }
     sqlite3_finalize(rows);
     sqlite3_close(db);
-    std::fprintf(stderr, "saves: carried %d keys over from the earlier progress file\n", carried);
+    std::printf("saves: carried %d keys over from the earlier progress file\n", carried);  // news, not an error
 }
 
 }  // namespace
