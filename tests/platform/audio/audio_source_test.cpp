@@ -2,6 +2,7 @@
 // for how long, under the global pause, and what a missing clip does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -233,6 +234,24 @@ TEST_F(AudioTest, ClipsAreFoundByNameExtensionOrFolder) {
     EXPECT_EQ(engine::audio::find_clip("level"), engine::audio::find_clip("level")) << "cached";
     EXPECT_NEAR(engine::audio::find_clip("theme")->length, 3.0, 1e-9);
     EXPECT_NEAR(engine::audio::find_clip("shot")->length, 0.5, 1e-9);
+}
+
+// The web page loads the music after the game starts: a clip asked for before
+// its file came is found once the missing ones are forgotten, and a clip that
+// was found stays the same clip.
+TEST_F(AudioTest, AClipThatArrivesLaterIsFoundOnceTheMissingOnesAreForgotten) {
+    engine::audio::Clip* shot = engine::audio::find_clip("shot");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(engine::audio::find_clip("late_theme"), nullptr);
+    write_wav(dir / "music" / "late_theme.wav", 1.0);
+    EXPECT_EQ(engine::audio::find_clip("late_theme"), nullptr) << "a missing clip is remembered as missing";
+    const std::vector<std::string> forgotten = engine::audio::forget_missing_clips();
+    EXPECT_NE(std::find(forgotten.begin(), forgotten.end(), "late_theme"), forgotten.end());
+    EXPECT_EQ(std::find(forgotten.begin(), forgotten.end(), "shot"), forgotten.end());
+    engine::audio::Clip* late = engine::audio::find_clip("late_theme");
+    ASSERT_NE(late, nullptr);
+    EXPECT_DOUBLE_EQ(late->length, 1.0);
+    EXPECT_EQ(engine::audio::find_clip("shot"), shot);
 }
 
 }  // namespace
