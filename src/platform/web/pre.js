@@ -71,13 +71,15 @@ Module['saves'] = {
     var records = tx.objectStore('progress').getAll();
     var settings = tx.objectStore('files').get('settings.ini');
     tx.oncomplete = function () {
-      saves.loaded = records.result || [];
+      // What other tabs committed while this read ran came in on the channel
+      // already (heard): it goes after the records read, so it wins.
+      saves.loaded = (records.result || []).concat(saves.loaded);
       var file = settings.result;
-      if (file && typeof file.text === 'string') {
+      if (file && typeof file.text === 'string' && saves.settingsText === null) {  // else a newer one was heard
         FS.writeFile('/saves/settings.ini', file.text);
         saves.settingsText = file.text;
       }
-      if (saves.loaded.length > 0 || file) return done();
+      if ((records.result || []).length > 0 || file) return done();
       saves.readLegacy(done);
     };
     tx.onerror = function () {
