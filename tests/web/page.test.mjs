@@ -3,6 +3,7 @@
 // Run by tools/web-test.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { get } from 'node:http';
 import { BASE_URL, GamePage, launchBrowser, names, phoneContext, sleep } from './game_page.mjs';
 
 let browser;
@@ -96,4 +97,29 @@ test('a cancelled touch lets go of the button without a console error', async ()
   assert.ok(Math.abs((await game.object(names.hero)).x - stopped.x) < 1e-3, 'the run button is let go');
   assert.deepEqual(game.errors, []);
   await context.close();
+});
+
+// The headers the server answers a request with (the body is left unread).
+const headersOf = (path, acceptEncoding) => new Promise((resolve, reject) => {
+  const headers = acceptEncoding === undefined ? {} : { 'Accept-Encoding': acceptEncoding };
+  get(`${BASE_URL}/${path}`, { headers }, (res) => { res.resume(); resolve({ status: res.statusCode, ...res.headers }); })
+    .on('error', reject);
+});
+
+test('the server sends the precompressed copy the browser accepts, and lets it keep versioned files', async () => {
+  const cases = [
+    { accept: 'gzip, deflate, br, zstd', encoding: 'br' },
+    { accept: 'gzip', encoding: 'gzip' },
+    { accept: 'br;q=0, gzip', encoding: 'gzip' },
+    { accept: 'identity', encoding: undefined },
+    { accept: undefined, encoding: undefined },
+  ];
+  for (const c of cases) {
+    const h = await headersOf('game.wasm?v=1', c.accept);
+    assert.equal(h.status, 200);
+    assert.equal(h['content-encoding'], c.encoding, `Accept-Encoding: ${c.accept}`);
+    assert.equal(h['content-type'], 'application/wasm');
+    assert.match(h['cache-control'], /immutable/, 'a versioned name may be kept');
+  }
+  assert.equal((await headersOf('index.html', 'br'))['cache-control'], 'no-cache', 'the page is asked for again');
 });
