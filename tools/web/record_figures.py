@@ -4,7 +4,7 @@
 Usage: record_figures.py OUT_DIR SITE DOC
 
 OUT_DIR is tools/web-test's output (figures-*.json, machine.txt: the date, the
-core count, the load averages before and after the tests); SITE the built page
+core count, the load averages before and after the tests, their seconds); SITE the built page
 (its file sizes). The text between the two marker lines of DOC is replaced.
 """
 import json
@@ -38,7 +38,7 @@ def spread(d):
 
 def body(out, site):
     machine = (out / "machine.txt").read_text().split("\n")
-    date, cores, load_before, load_after = (machine + [""] * 4)[:4]
+    date, cores, load_before, load_after, seconds = (machine + [""] * 5)[:5]
     dl = json.loads((out / "figures-download.json").read_text())
     fr = json.loads((out / "figures-frames.json").read_text())
     sv = json.loads((out / "figures-saves.json").read_text())
@@ -47,7 +47,7 @@ def body(out, site):
         % (date, cores, load_before),
         "browser tests and %s at their end (other builds were running). Headless Chromium, software WebGL;"
         % load_after,
-        "each figure is one run.",
+        "each figure is one run. The browser tests took %s s." % seconds,
         "",
         "Download (what the server sends with brotli):",
         "",
