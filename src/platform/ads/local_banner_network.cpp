@@ -17,7 +17,7 @@ void LocalBannerNetwork::initialize(std::function<void()> done) {
 
 ui::Rect LocalBannerNetwork::banner_rect(AdSize size, AdPosition position) {
     const float w = std::floor(float(size.width) * kDensity), h = std::floor(float(size.height) * kDensity);
-    const float x = std::round((float(ui::kScreenWidth) - w) / 2);
+    const float x = std::round((ui::screen_size().x - w) / 2);
     return {x, position == AdPosition::Top ? 0.f : float(ui::kScreenHeight) - h, w, h};
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game_object.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
@@ -215,7 +216,7 @@ Overlay* overlay = nullptr;
 
 void set_overlay(Overlay* o) { overlay = o; }
 
-Vec2 screen_size() { return {float(kScreenWidth), float(kScreenHeight)}; }
+Vec2 screen_size() { return {float(screen::width()), float(kScreenHeight)}; }
 
 void draw(World& world, SDL_Renderer* renderer) {
     if (!renderer) return;

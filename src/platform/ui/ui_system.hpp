@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen interface as the rest of the engine sees it: drawing over the
 // world, pointer input (mouse and every finger) and scripted button presses.
-// Screen coordinates are the 1280x720 logical screen, origin top-left.
+// Screen coordinates are the logical screen (720 tall, screen::width() wide,
+// see platform/screen_shape.hpp), origin top-left.
 //
 // Elements (RectTransform, Button, Text, Image, InputField) are components of
 // scene objects; they are drawn and hit in hierarchy order (roots in creation
@@ -22,12 +23,11 @@ namespace engine::ui {
 
 class InputField;
 
-constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 
 enum class PointerPhase { Down, Move, Up };
 
-/// @brief The logical screen size in pixels (1280x720).
+/// @brief The logical screen size in pixels (1280x720 on a 16:9 screen).
 Vec2 screen_size();
 
 /// @brief Draws every visible interface element (after the world's sprites), in
