@@ -25,7 +25,8 @@ int width_for(int out_w, int out_h);
 int width();
 /// @brief Sets the current width (clamped to the range).
 void set_width(int w);
-/// @brief Sets the width from an output size; true if it changed.
+/// @brief Sets the width from an output size (and the device insets from their
+/// shares, if a device gave them as shares); true if the width changed.
 bool fit_output(int out_w, int out_h);
 
 struct Insets {
@@ -35,6 +36,10 @@ struct Insets {
 /// @brief Borders the device itself keeps unsafe (a notch, a home-indicator band), in logical pixels.
 Insets device_insets();
 void set_device_insets(Insets in);
+/// @brief The device's insets as shares of the output's width and height (a web
+/// page's CSS insets over its viewport): turned into logical pixels by every
+/// fit_output, the bars of a letterbox taken off.
+void set_device_inset_shares(Insets shares);
 
 /// @brief Counts every change of the width or of the device insets (layouts re-apply on a change).
 std::uint64_t revision();
