@@ -11,7 +11,8 @@ namespace game {
 engine::settings::Insets safe_area() {
     const engine::settings::Insets& set = engine::settings::current().safe_area;
     const engine::screen::Insets dev = engine::screen::device_insets();
-    auto larger = [](int a, float b) { return std::max(a, int(std::ceil(b))); };
+    const float k = engine::screen::ui_scale();  // the device's are logical pixels
+    auto larger = [k](int a, float b) { return std::max(a, int(std::ceil(b * k))); };
     return {larger(set.left, dev.left), larger(set.top, dev.top), larger(set.right, dev.right),
             larger(set.bottom, dev.bottom)};
 }

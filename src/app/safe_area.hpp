@@ -1,7 +1,8 @@
 #pragma once
 // The screen's safe area: per border, the larger of what the player set
 // (Settings, touch.safe_area) and what the device reports (a browser's
-// env(safe-area-inset-*)), in logical pixels. Every control and label keeps
+// env(safe-area-inset-*)), in interface pixels (logical pixels, on a screen
+// narrower than 16:9 times screen::ui_scale()). Every control and label keeps
 // inside it.
 #include "platform/settings/settings.hpp"
 #include "platform/ui/ui_types.hpp"

@@ -67,6 +67,10 @@ void set_device_insets(Insets in) {
 
 std::uint64_t revision() { return revision_; }
 
+float ui_scale() { return width_ < kAuthoredWidth ? float(kAuthoredWidth) / float(width_) : 1.f; }
+float ui_width() { return width_ < kAuthoredWidth ? float(kAuthoredWidth) : float(width_); }
+float ui_height() { return float(kHeight) * ui_scale(); }
+
 float view_width(float height) { return height * float(width_) / float(kHeight); }
 float authored_view_width(float height) { return height * float(kAuthoredWidth) / float(kHeight); }
 

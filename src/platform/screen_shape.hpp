@@ -44,6 +44,14 @@ void set_device_inset_shares(Insets shares);
 /// @brief Counts every change of the width or of the device insets (layouts re-apply on a change).
 std::uint64_t revision();
 
+/// @brief The interface's pixels per logical pixel: 1 from 16:9 up; on a
+/// narrower screen the interface lays out on a space 1280 wide (and taller
+/// than 720) shown scaled down, so that no menu laid out for 16:9 runs off it.
+float ui_scale();
+/// @brief The interface's screen in its own pixels: width() x 720 times ui_scale().
+float ui_width();
+float ui_height();
+
 /// @brief The world width a camera `height` units tall shows now, and at 16:9.
 float view_width(float height);
 float authored_view_width(float height);

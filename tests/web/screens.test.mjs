@@ -16,14 +16,12 @@ const { devices } = await import(pathToFileURL(process.env.PLAYWRIGHT_CORE ?? 'p
 const PHONES = ['Pixel 7', 'iPhone 13', 'Galaxy S9+'];
 const TABLET = 'iPad Mini';
 
-let browser;
+// The share of each viewport the picture uses, written for the record.
 const shares = {};
-
+let browser;
 before(async () => { browser = await launchBrowser(); });
-after(async () => {
-  await browser?.close();
-  writeFileSync(join(OUT_DIR, 'screen-shares.json'), JSON.stringify(shares, null, 2) + '\n');
-});
+after(async () => { await browser?.close(); });
+const recordShares = () => writeFileSync(join(OUT_DIR, 'screen-shares.json'), JSON.stringify(shares, null, 2) + '\n');
 
 // The RGB pixels of a PNG as playwright writes its screenshots (8 bits, RGB or RGBA, not interlaced).
 function decodePng(buf) {
@@ -107,12 +105,14 @@ for (const device of [...PHONES, TABLET]) {
 
     const share = await pictureShare(game);
     shares[device] = { viewport: `${viewport.width}x${viewport.height}`, share: +share.toFixed(4) };
+    recordShares();
     assert.ok(share > 0.999, `the picture uses ${(100 * share).toFixed(1)} % of the viewport`);
     const png = decodePng(await game.page.screenshot({ path: join(OUT_DIR, `screen-${device.replace(/\W+/g, '_')}.png`) }));
     assert.equal(barLines(png), 0, 'no black bar along an edge');
 
-    // The thumbs' controls keep to the lower corners (40 logical pixels in, 720 tall).
-    const margin = 40 * viewport.height / 720;
+    // The thumbs' controls keep to the lower corners, 40 interface pixels in (the
+    // interface is 720 tall, or 1280 wide on a screen narrower than 16:9).
+    const margin = 40 * Math.min(viewport.height / 720, viewport.width / 1280);
     const left = (await game.object('btn_left')).rect, jump = (await game.object(names.jump)).rect;
     assert.ok(Math.abs(left[0] * viewport.width - margin) < 2, `run-left starts ${left[0] * viewport.width} px in`);
     const jumpRight = (jump[0] + jump[2]) * viewport.width;
@@ -141,6 +141,7 @@ test(`${TABLET} upright: the game plays, letterboxed at 4:3`, async () => {
   const share = await pictureShare(game);
   const { width, height } = devices[TABLET].viewport;
   shares[`${TABLET} upright`] = { viewport: `${width}x${height}`, share: +share.toFixed(4) };
+  recordShares();
   assert.ok(Math.abs(share - (width * width * 3 / 4) / (width * height)) < 0.01, `a 4:3 picture: ${share}`);
   await runAndJump(game);
   await game.page.screenshot({ path: join(OUT_DIR, 'screen-iPad_Mini_upright.png') });

@@ -378,10 +378,13 @@ void FrameRenderer::draw(World& world) {
 
     // The interface draws in logical pixels: scale first, as SDL takes the
     // viewport in scaled units.
-    SDL_RenderSetScale(renderer_, box.scale, box.scale);
-    const SDL_Rect viewport{box.logical_x, box.logical_y, view.screen_width, View::kHeight};
+    // A screen narrower than 16:9 shows the interface's larger space scaled down.
+    const float k = screen::ui_scale();
+    SDL_RenderSetScale(renderer_, box.scale / k, box.scale / k);
+    const SDL_Rect viewport{int(std::lround(float(box.logical_x) * k)), int(std::lround(float(box.logical_y) * k)),
+                            int(std::lround(screen::ui_width())), int(std::lround(screen::ui_height()))};
     SDL_RenderSetViewport(renderer_, &viewport);
-    const SDL_Rect screen{0, 0, view.screen_width, View::kHeight};
+    const SDL_Rect screen{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(renderer_, &screen);
     ui::draw(world, renderer_);
 

@@ -14,7 +14,7 @@ Rect place(const Rect& parent, const RectTransform& rt) {
             parent.y + f.y * parent.h + rt.offset.y - f.y * h, w, h};
 }
 
-Rect screen_rect() { return {0, 0, float(screen::width()), float(kScreenHeight)}; }
+Rect screen_rect() { return {0, 0, screen::ui_width(), screen::ui_height()}; }
 
 Rect rect_of(const GameObject& o) {
     Rect parent = o.parent() ? rect_of(*o.parent()) : screen_rect();
