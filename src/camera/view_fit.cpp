@@ -46,7 +46,10 @@ void view_fit::fit(engine::GameObject& o, float extra, float authored_width) {
     if (is_marker(o)) {
         const Authored& a = authored(o);
         const engine::Vec3 p = o.local_position();
-        o.set_local_position({a.x + (a.x >= 0 ? extra : -extra), p.y, p.z});
+        // Never in from where they were authored: on a narrow screen a shot
+        // still flies as far as at 16:9 (a boss beyond the view is still hit).
+        const float out = std::max(extra, 0.f);
+        o.set_local_position({a.x + (a.x >= 0 ? out : -out), p.y, p.z});
     }
     auto* r = o.get<engine::SpriteRenderer>();
     if (r && r->tiled) {

@@ -2,8 +2,9 @@
 // What the camera carries follows the view's real width (a 16:9 screen leaves
 // everything as authored):
 // - the clean-up markers ("destroy" right of the camera, "destroyl" left of
-//   it) move out (or in) by half the extra width, so shots go just after they
-//   leave the view at every width;
+//   it) move out by half the extra width, so on a wider screen shots go just
+//   after they leave the view, not in sight; on a narrower one they stay as
+//   authored, so shots fly as far as at 16:9;
 // - tiled layers laid out as wide as the 16:9 view (the scrolling scenery and
 //   clouds) widen to the view's width, so no edge of the screen shows the bare
 //   background.

@@ -5,6 +5,7 @@
 // outside the view. A window resized in the middle of the level re-lays it all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 #include <string>
@@ -84,14 +85,17 @@ protected:
         EXPECT_LE(v.max.x, follow->xMax + half + 1e-3f) << "the view shows right of the level";
     }
 
+    // Just outside the view; on a screen narrower than 16:9 as far out as at 16:9.
     void expect_markers_just_outside_the_view() {
         const engine::Bounds v = engine::main_view(world()).world_rect();
+        const float cx = camera().position().x;
+        const float reach = std::max(v.max.x - cx, screen::authored_view_width(10) / 2) + 1;
         const float right = world().get(world().find_tag("destroy"))->position().x;
         const float left = world().get(world().find_tag("destroyl"))->position().x;
         EXPECT_GT(right, v.max.x);
-        EXPECT_LT(right, v.max.x + 1);
+        EXPECT_LT(right, cx + reach);
         EXPECT_LT(left, v.min.x);
-        EXPECT_GT(left, v.min.x - 1);
+        EXPECT_GT(left, cx - reach);
     }
 
     // The scrolling scenery and clouds span the view (the sky behind them
