@@ -72,4 +72,24 @@ TEST_F(ScreenShape, ChangesCountOnlyWhenSomethingChangedAndInsetsStaySane) {
     EXPECT_NEAR(screen::authored_view_width(10), 17.778f, 1e-3f);
 }
 
+TEST_F(ScreenShape, APagesInsetSharesBecomeLogicalPixelsLessWhatABarAlreadyKeepsClear) {
+    // A notch over 5 % of the width at each side, a home-indicator band over 3 % of the height.
+    screen::set_device_inset_shares({0.05f, 0, 0.05f, 0.03f});
+    screen::fit_output(2532, 1170);  // 1558 wide, 1.625 output pixels to a logical one
+    screen::Insets in = screen::device_insets();
+    EXPECT_NEAR(in.left, 0.05f * 2532 / 1.625f, 0.2f);
+    EXPECT_NEAR(in.right, 0.05f * 2532 / 1.625f, 0.2f);
+    EXPECT_NEAR(in.bottom, 0.03f * 1170 / 1.625f, 0.2f);
+    EXPECT_EQ(in.top, 0);
+    // Turned upright (a tablet): the bars above and below are wider than the band.
+    screen::fit_output(1536, 2048);
+    in = screen::device_insets();
+    EXPECT_EQ(in.bottom, 0);
+    EXPECT_NEAR(in.left, 0.05f * 1536 / 1.6f, 0.2f);
+    // Insets given in logical pixels replace the shares.
+    screen::set_device_insets({10, 0, 0, 0});
+    screen::fit_output(2532, 1170);
+    EXPECT_EQ(screen::device_insets(), (screen::Insets{10, 0, 0, 0}));
+}
+
 }  // namespace
