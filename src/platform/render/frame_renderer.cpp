@@ -376,9 +376,9 @@ void FrameRenderer::draw(World& world) {
     }
     forget_unused_scaled();
 
-    // The interface draws in logical pixels: scale first, as SDL takes the
+    // The interface draws in its own pixels (logical ones; on a screen narrower
+    // than 16:9 a larger space, scaled down): scale first, as SDL takes the
     // viewport in scaled units.
-    // A screen narrower than 16:9 shows the interface's larger space scaled down.
     const float k = screen::ui_scale();
     SDL_RenderSetScale(renderer_, box.scale / k, box.scale / k);
     const SDL_Rect viewport{int(std::lround(float(box.logical_x) * k)), int(std::lround(float(box.logical_y) * k)),
