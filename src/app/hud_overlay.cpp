@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/safe_area.hpp"
 #include "app/texts.hpp"
 #include "app/ui_build.hpp"
 #include "app/ux_shared.hpp"
@@ -55,7 +56,7 @@ void hud_overlay::update_text() {
     if (toast) line = line.empty() ? ux.toast : line + "   " + ux.toast;
     t->get<engine::ui::Text>()->set_text(line);
     // The backing fits the line: about 12 pixels a character at this size.
-    const engine::settings::Insets& safe = engine::settings::current().safe_area;
+    const engine::settings::Insets safe = safe_area();
     ui_build::place(*t, 12.f + float(safe.left), 124.f + float(safe.top), 24.f + 12.f * float(line.size()), 32);
 }
 

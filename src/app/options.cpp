@@ -13,6 +13,11 @@ bool parse_whole(const std::string& s, T& out, T lo, T hi) {
     out = v;
     return true;
 }
+bool parse_screen(const std::string& s, int& w, int& h) {
+    const std::size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return parse_whole<int>(s.substr(0, x), w, 64, 8192) && parse_whole<int>(s.substr(x + 1), h, 64, 8192);
+}
 }  // namespace
 
 const char* usage() {
@@ -33,6 +38,9 @@ const char* usage() {
            "                      (a memory store unless --store is given)\n"
            "  --dump-state FILE   write every live object as JSON after the run\n"
            "  --screenshot FILE   write the last frame as PNG after the run\n"
+           "  --screen WxH        the screen's size in pixels, e.g. 2340x1080: headless runs and\n"
+           "                      screenshots are drawn at it (default 1280x720), a window opens\n"
+           "                      at it; the picture fills any shape from 4:3 to 2.4:1\n"
            "  --seed N            seed of the random source (default 1)\n"
            "  --reload-at TICK    reload the scene being played at that tick (a restart)\n"
            "  --autoplay          let the built-in player play; exits 0 once the level is won,\n"
@@ -84,6 +92,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.dump_state)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_screen(v, o.screen_w, o.screen_h)) {
+                error = "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--soak") {
             if (!value(v)) return std::nullopt;
             if (!parse_whole<long>(v, o.soak_ticks, 1, 100'000'000)) {

@@ -24,6 +24,7 @@ struct Options {
     std::string record;        // write the player's input here (--record)
     bool check_levels = false; // check every level scene and exit 0 or 1
     bool grant_upgrades = false; // start with all six shop upgrades bought (docs/levels.md)
+    int screen_w = 0, screen_h = 0; // --screen WxH (0: a 1280x720 screen, or the window's own size)
     long soak_ticks = -1;      // --soak: play this many ticks of everything and check for leaks (-1: no)
 };
 

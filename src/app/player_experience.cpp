@@ -11,6 +11,7 @@
 #include "app/screen_layout.hpp"
 #include "app/sword_key.hpp"
 #include "app/texts.hpp"
+#include "camera/view_fit.hpp"
 #include "platform/audio/volume.hpp"
 #include "platform/game_object.hpp"
 #include "platform/settings/settings.hpp"
@@ -39,6 +40,7 @@ void install_player_experience(engine::World& world) {
     ux.add<level_timer>();
     ux.add<options_menu>();
     ux.add<screen_layout>();
+    ux.add<view_fit>();
     ux.add<hud_overlay>();
     world.on_scene_loaded(ux.handle(), [&world](int) { translate_scene(world); });
 }

@@ -21,6 +21,7 @@
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
 #include "platform/render/headless_canvas.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/state_dump.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -53,7 +54,18 @@ void feed(engine::World& world, const engine::ScriptEvent& e) {
 }
 }  // namespace
 
+namespace {
+// --screen: the logical width from its shape, and the size pictures are drawn at.
+void use_screen_size(const Options& options) {
+    if (options.screen_w <= 0 || options.screen_h <= 0) return;
+    engine::screen::fit_output(options.screen_w, options.screen_h);
+    engine::set_headless_size(options.screen_w, options.screen_h);
+    engine::GameWindow::set_start_size(options.screen_w, options.screen_h);
+}
+}  // namespace
+
 int run(const Options& options) {
+    use_screen_size(options);
     engine::ads::use_local_networks(engine::ads::load_settings());  // the game's own three ad networks
 #ifdef __EMSCRIPTEN__
     return run_in_browser(options);  // a web page: the browser calls the frames

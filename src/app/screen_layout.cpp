@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/safe_area.hpp"
 #include "app/ux_shared.hpp"
 #include "platform/game_object.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -31,6 +33,18 @@ bool screen_placed(const engine::GameObject& o) {
 // the self-sizing frame-time line, which keeps clear of the safe area itself).
 bool placed_by_code(const engine::GameObject& o) {
     return o.name == "ux_focus_ring" || o.name == "ux_touch_marker" || o.name == "ux_hud_text";
+}
+
+// A control moved by the player stays whole inside the safe area on every
+// screen width (a spot chosen on a wide screen may not exist on a narrow one).
+engine::Vec2 keep_inside(const engine::ui::Rect& r, const engine::ui::Rect& safe) {
+    auto push = [](float lo, float len, float safe_lo, float safe_len) {
+        if (len >= safe_len) return safe_lo - lo;
+        if (lo < safe_lo) return safe_lo - lo;
+        if (lo + len > safe_lo + safe_len) return safe_lo + safe_len - (lo + len);
+        return 0.f;
+    };
+    return {push(r.x, r.w, safe.x, safe.w), push(r.y, r.h, safe.y, safe.h)};
 }
 
 std::uint8_t scaled_alpha(std::uint8_t a, int percent) {
@@ -66,7 +80,8 @@ screen_layout::Authored& screen_layout::authored(engine::GameObject& o) {
 
 void screen_layout::apply() {
     const engine::settings::Settings& s = engine::settings::current();
-    const engine::settings::Insets& in = s.safe_area;
+    const engine::settings::Insets in = safe_area();
+    const engine::ui::Rect safe = safe_rect();
     for (engine::Obj h : world().objects()) {
         engine::GameObject* o = h.get();
         auto* rt = o ? o->get<engine::ui::RectTransform>() : nullptr;
@@ -93,8 +108,13 @@ void screen_layout::apply() {
             }
         }
         rt->offset = {a.offset.x + shift.x, a.offset.y + shift.y};
+        if (i >= 0) {
+            const engine::Vec2 in_safe = keep_inside(engine::ui::rect_of(*o), safe);
+            rt->offset = {rt->offset.x + in_safe.x, rt->offset.y + in_safe.y};
+        }
     }
     applied_ = engine::settings::revision();
+    applied_screen_ = engine::screen::revision();
     pending_ = false;
 }
 
@@ -103,7 +123,8 @@ void screen_layout::show_touch_controls(engine::World& world, bool on) {
 }
 
 void screen_layout::on_update() {
-    if (pending_ || applied_ != engine::settings::revision()) apply();
+    if (pending_ || applied_ != engine::settings::revision() || applied_screen_ != engine::screen::revision())
+        apply();
     const bool hide = ux_shared().pad_active;
     if (hide != pad_hidden_) {
         show_touch_controls(world(), !hide);

@@ -2,6 +2,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <SDL.h>
+#include <emscripten.h>
 
 #include <cstdio>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/ads/ad_screen.hpp"
 #include "platform/render/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/web/browser_loop.hpp"
 
@@ -91,5 +93,12 @@ int run_in_browser(const Options& options) {
 }
 
 }  // namespace game
+
+/// The page's safe-area insets (env(safe-area-inset-*): a notch, rounded
+/// corners, a home-indicator band) as shares of its viewport's width and height,
+/// sent at start and on every resize; the controls and labels keep clear of them.
+extern "C" EMSCRIPTEN_KEEPALIVE void web_safe_area(float left, float top, float right, float bottom) {
+    engine::screen::set_device_inset_shares({left, top, right, bottom});
+}
 
 #endif  // __EMSCRIPTEN__

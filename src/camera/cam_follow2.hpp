@@ -1,7 +1,8 @@
 #pragma once
 // The level camera's usual follower: every frame it closes `speed` of the
 // distance to its target (so the feel depends on the frame rate). With `maxMin`
-// on it sits exactly on the target clamped into the rectangle instead. The
+// on it sits exactly on the target clamped into the rectangle instead (its x
+// bounds, laid out for 16:9, fitted to the screen's width: view_width.hpp). The
 // scrolling clouds read `xMax` from the camera.
 #include "platform/behaviour.hpp"
 

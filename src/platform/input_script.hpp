@@ -4,7 +4,7 @@
 // One event per line, `#` starts a comment, blank lines are skipped:
 //   <tick> <Key> down|up              e.g.  30 Right down
 //   <tick> button <object-name> down|up
-//   <tick> touch <finger> <x> <y> down|move|up   (screen pixels, 1280x720 logical)
+//   <tick> touch <finger> <x> <y> down|move|up   (logical screen pixels: 720 tall, 1280 wide at 16:9)
 // Ticks count from 0 (the first tick of the run) and never go backwards.
 #include <cstdint>
 #include <optional>

@@ -50,7 +50,11 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
                           Case{{"--seed", "18446744073709551616"}, "--seed wants a whole number, got '18446744073709551616'"},
                           Case{{"--store", ""}, "--store needs a value"},
                           Case{{"--store", "--headless"}, "--store needs a value"},
-                          Case{{"--scene", "--ticks", "5"}, "--scene needs a value"}}) {
+                          Case{{"--scene", "--ticks", "5"}, "--scene needs a value"},
+                          Case{{"--screen", "1280"}, "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '1280'"},
+                          Case{{"--screen", "0x720"}, "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '0x720'"},
+                          Case{{"--screen", "1280x"}, "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '1280x'"},
+                          Case{{"--screen", "2x3x4"}, "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '2x3x4'"}}) {
         std::string err;
         EXPECT_FALSE(game::parse_options(c.args, err));
         EXPECT_EQ(err, c.message);

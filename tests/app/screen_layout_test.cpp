@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_layout.hpp"
+#include "platform/screen_shape.hpp"
 #include "ux_level.hpp"
 
 namespace {
@@ -82,6 +83,57 @@ TEST_F(UxLayout, TheControlsHideWhileAPadIsInUseAndComeBackWithTheNextTouch) {
     game::screen_layout::show_touch_controls(h.world(), true);
     h.tick();
     EXPECT_TRUE(h.world().find_any("touch_controls")->active_self());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ux_test;
+namespace st = engine::settings;
+
+class UxLayoutWidths : public UxLayout {
+protected:
+    void TearDown() override {
+        engine::screen::set_width(engine::screen::kAuthoredWidth);
+        engine::screen::set_device_insets({});
+        UxLayout::TearDown();
+    }
+    engine::ui::Rect rect(const char* name) { return engine::ui::rect_of(*h.world().find_any(name).get()); }
+    void resize(int out_w, int out_h) {
+        engine::screen::fit_output(out_w, out_h);
+        h.tick();
+    }
+};
+
+TEST_F(UxLayoutWidths, AMovedControlKeepsItsPlaceFromItsCornerAndStaysInsideANarrowScreen) {
+    change([](st::Settings& s) {
+        s.touch[2] = {-30, -20, 1, 100};   // jump: a little in from the bottom-right corner
+        s.touch[1] = {900, 0, 1, 100};     // run right: far along the bottom, fine on a wide screen
+    });
+    for (const auto [w, h] : {std::pair{2520, 1080}, std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(w);
+        resize(w, h);
+        const engine::Vec2 screen = engine::ui::screen_size();
+        const engine::ui::Rect jump = rect("btn_jump");
+        EXPECT_FLOAT_EQ(screen.x - (jump.x + jump.w), 70) << "40 authored + 30 moved, from the right edge";
+        EXPECT_FLOAT_EQ(screen.y - (jump.y + jump.h), 60);
+        const engine::ui::Rect run = rect("btn_right");
+        EXPECT_LE(run.x + run.w, screen.x) << "whole on the screen";
+    }
+    resize(2520, 1080);
+    EXPECT_FLOAT_EQ(rect("btn_right").x, 240 + 900) << "where the player put it, with room for it";
+}
+
+TEST_F(UxLayoutWidths, TheDevicesSafeAreaAddsToTheSettingBorderByBorder) {
+    change([](st::Settings& s) { s.safe_area = {40, 0, 0, 10}; });
+    engine::screen::set_device_insets({20, 0, 50, 24});  // a notch on the right, a home-indicator band
+    resize(2532, 1170);
+    EXPECT_EQ(rt("btn_left").offset, (engine::Vec2{80, -64})) << "the larger of each: 40 left, 24 bottom";
+    EXPECT_EQ(rt("btn_jump").offset, (engine::Vec2{-90, -64})) << "50 right";
+    engine::screen::set_device_insets({});
+    h.tick();
+    EXPECT_EQ(rt("btn_jump").offset, (engine::Vec2{-40, -50})) << "the setting alone";
 }
 
 }  // namespace

@@ -148,7 +148,7 @@ void paint_strip(SDL_Renderer* r, const Strip& s, const AdLabels& l) {
 
 void paint_interstitial(SDL_Renderer* r, const FullScreen& f, double shown_for, bool button, const Rect& br,
                         const AdLabels& l) {
-    const float w = float(ui::kScreenWidth), h = float(ui::kScreenHeight);
+    const float w = ui::screen_size().x, h = ui::screen_size().y;
     fill(r, {0, 0, w, h}, {4, 8, 24, 245});
     const Rect card{180, 56, 920, 608};
     fill(r, card, {14, 26, 60, 255});
@@ -170,7 +170,7 @@ void paint_interstitial(SDL_Renderer* r, const FullScreen& f, double shown_for, 
 
 void paint_video(SDL_Renderer* r, const FullScreen& f, double shown_for, bool button, const Rect& br,
                  const AdLabels& l) {
-    const float w = float(ui::kScreenWidth), h = float(ui::kScreenHeight);
+    const float w = ui::screen_size().x, h = ui::screen_size().y;
     const float progress = f.length > 0 ? float(std::clamp(shown_for / f.length, 0.0, 1.0)) : 1.f;
     fill(r, {0, 0, w, h}, {0, 0, 0, 255});
     // The "footage": the creative slowly closing in, over a backdrop that brightens.

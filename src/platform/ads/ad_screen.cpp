@@ -101,8 +101,8 @@ bool AdScreen::open(FullScreen f) {
 bool AdScreen::button_shown() const { return full_ && shown_for() >= full_->ad.button_after; }
 
 ui::Rect AdScreen::button_rect() const {
-    if (full_ && full_->ad.kind == FullKind::Video) return {float(ui::kScreenWidth) - 24 - 240, 24, 240, 64};
-    return {float(ui::kScreenWidth) - 24 - 72, 24, 72, 72};
+    if (full_ && full_->ad.kind == FullKind::Video) return {ui::screen_size().x - 24 - 240, 24, 240, 64};
+    return {ui::screen_size().x - 24 - 72, 24, 72, 72};
 }
 
 bool AdScreen::press_button() {

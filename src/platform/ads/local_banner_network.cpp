@@ -17,8 +17,8 @@ void LocalBannerNetwork::initialize(std::function<void()> done) {
 
 ui::Rect LocalBannerNetwork::banner_rect(AdSize size, AdPosition position) {
     const float w = std::floor(float(size.width) * kDensity), h = std::floor(float(size.height) * kDensity);
-    const float x = std::round((float(ui::kScreenWidth) - w) / 2);
-    return {x, position == AdPosition::Top ? 0.f : float(ui::kScreenHeight) - h, w, h};
+    const float x = std::round((ui::screen_size().x - w) / 2);
+    return {x, position == AdPosition::Top ? 0.f : ui::screen_size().y - h, w, h};
 }
 
 std::shared_ptr<BannerView> LocalBannerNetwork::create_banner(const std::string& unit_id, AdSize size,

@@ -7,12 +7,12 @@ namespace engine {
 
 Vec2 View::to_screen(Vec2 world) const {
     const float ppu = pixels_per_unit();
-    return {float(kWidth) * 0.5f + (world.x - center.x) * ppu, float(kHeight) * 0.5f - (world.y - center.y) * ppu};
+    return {float(screen_width) * 0.5f + (world.x - center.x) * ppu, float(kHeight) * 0.5f - (world.y - center.y) * ppu};
 }
 
 Vec2 View::to_world(Vec2 screen) const {
     const float ppu = pixels_per_unit();
-    return {center.x + (screen.x - float(kWidth) * 0.5f) / ppu, center.y - (screen.y - float(kHeight) * 0.5f) / ppu};
+    return {center.x + (screen.x - float(screen_width) * 0.5f) / ppu, center.y - (screen.y - float(kHeight) * 0.5f) / ppu};
 }
 
 Bounds View::world_rect() const {

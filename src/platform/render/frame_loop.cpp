@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/render/game_window.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
@@ -50,6 +51,13 @@ void FrameLoop::handle_event(const SDL_Event& e) {
     input_.handle(e, sizes);
 }
 
+void FrameLoop::fit_screen() {
+    // A resize, a turn of the phone or full screen: the next ticks and the
+    // drawing see the new shape together.
+    int out_w = 0, out_h = 0;
+    if (SDL_GetRendererOutputSize(window_.renderer(), &out_w, &out_h) == 0) screen::fit_output(out_w, out_h);
+}
+
 bool FrameLoop::frame() {
     if (finished_) return false;
     const std::uint64_t now = SDL_GetPerformanceCounter();
@@ -61,6 +69,7 @@ bool FrameLoop::frame() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle_event(e);
     if (finished_) return false;
+    fit_screen();
 
     int ticks = pacer_.take(elapsed * speed_);
     bool may_tick = true;

@@ -3,7 +3,7 @@
 // desktop `while (loop.frame()) {}`, or a browser's animation-frame callback.
 //
 // A frame: window events (keys to the keyboard, mouse and fingers to the
-// interface), then as many fixed ticks as real time asks for (at most 5), then
+// interface), the screen's width from the window's shape, then as many fixed ticks as real time asks for (at most 5), then
 // one render and present. Frames are held to GAME_FRAME_CAP per second (60
 // unless set; 0 turns the cap off, for measurements).
 #include <SDL.h>
@@ -56,6 +56,7 @@ public:
 
 private:
     void handle_event(const SDL_Event& e);
+    void fit_screen();
 
     World& world_;
     GameWindow& window_;

@@ -327,7 +327,7 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
 
 void FrameRenderer::draw(World& world) {
     const View view = main_view(world);
-    int out_w = View::kWidth, out_h = View::kHeight;
+    int out_w = view.screen_width, out_h = View::kHeight;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     const Letterbox box = letterbox(out_w, out_h);
 
@@ -340,8 +340,12 @@ void FrameRenderer::draw(World& world) {
     at.origin = box.origin();
     at.left = std::round(at.origin.x);
     at.top = std::round(at.origin.y);
-    at.right = std::round(at.origin.x + float(View::kWidth) * box.scale);
+    at.right = std::round(at.origin.x + float(view.screen_width) * box.scale);
     at.bottom = std::round(at.origin.y + float(View::kHeight) * box.scale);
+    // The width is whole logical pixels, so an output of the screen's own shape
+    // can be a fraction of one wider or taller: that sliver is picture, not bar.
+    if (at.left <= 0 && float(out_w) - at.right > 0 && float(out_w) - at.right <= at.scale) at.right = float(out_w);
+    if (at.top <= 0 && float(out_h) - at.bottom > 0 && float(out_h) - at.bottom <= at.scale) at.bottom = float(out_h);
 
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -372,12 +376,15 @@ void FrameRenderer::draw(World& world) {
     }
     forget_unused_scaled();
 
-    // The interface draws in logical pixels: scale first, as SDL takes the
+    // The interface draws in its own pixels (logical ones; on a screen narrower
+    // than 16:9 a larger space, scaled down): scale first, as SDL takes the
     // viewport in scaled units.
-    SDL_RenderSetScale(renderer_, box.scale, box.scale);
-    const SDL_Rect viewport{box.logical_x, box.logical_y, View::kWidth, View::kHeight};
+    const float k = screen::ui_scale();
+    SDL_RenderSetScale(renderer_, box.scale / k, box.scale / k);
+    const SDL_Rect viewport{int(std::lround(float(box.logical_x) * k)), int(std::lround(float(box.logical_y) * k)),
+                            int(std::lround(screen::ui_width())), int(std::lround(screen::ui_height()))};
     SDL_RenderSetViewport(renderer_, &viewport);
-    const SDL_Rect screen{0, 0, View::kWidth, View::kHeight};
+    const SDL_Rect screen{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(renderer_, &screen);
     ui::draw(world, renderer_);
 

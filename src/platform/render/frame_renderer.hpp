@@ -1,7 +1,7 @@
 #pragma once
 // Draws a world onto an SDL renderer: the camera's background, every visible
-// sprite, then the interface on top, on the 1280x720 logical screen letterboxed
-// into whatever the renderer's output is.
+// sprite, then the interface on top, on the logical screen (720 tall, as wide
+// as screen::width()) letterboxed into whatever the renderer's output is.
 //
 // Draw order: sorting_order, then z (higher is nearer, drawn later), then the
 // order the sprites were created in. Sprites wholly off screen are skipped (only

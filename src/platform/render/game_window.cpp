@@ -9,6 +9,15 @@
 
 namespace engine {
 
+namespace {
+int start_w = 0, start_h = 0;  // 0: the logical screen's size
+}  // namespace
+
+void GameWindow::set_start_size(int width, int height) {
+    start_w = width;
+    start_h = height;
+}
+
 bool display_available() {
 #if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     auto set = [](const char* name) {
@@ -36,13 +45,14 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, std::stri
         why = std::string("the video driver '") + driver + "' shows nothing";
         return nullptr;  // the destructor stops the video subsystem again
     }
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, View::kWidth,
-                                  View::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  start_w > 0 ? start_w : screen::width(),
+                                  start_h > 0 ? start_h : View::kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         why = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, View::kWidth / 4, View::kHeight / 4);
+    SDL_SetWindowMinimumSize(w->window_, screen::kMinWidth / 4, View::kHeight / 4);
     // Normal priority: the environment variables of the same names still win.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -21,6 +21,8 @@ public:
     /// no renderer). Starts SDL's video subsystem, which it stops again on close.
     static std::unique_ptr<GameWindow> open(const std::string& title, std::string& why);
     ~GameWindow();
+    /// @brief The size windows open at from now on (--screen); 0 or less: the logical screen's.
+    static void set_start_size(int width, int height);
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 

@@ -53,8 +53,17 @@ std::string HeadlessCanvas::save_png(const std::string& path) const {
     return "";
 }
 
+namespace {
+int headless_w = 0, headless_h = 0;
+}  // namespace
+
+void set_headless_size(int width, int height) {
+    headless_w = width;
+    headless_h = height;
+}
+
 std::string save_screenshot(World& world, const std::string& path) {
-    HeadlessCanvas canvas;
+    HeadlessCanvas canvas(headless_w > 0 ? headless_w : screen::width(), headless_h > 0 ? headless_h : View::kHeight);
     if (!canvas.ok()) return canvas.error();
     canvas.draw(world);
     return canvas.save_png(path);

@@ -20,7 +20,7 @@ struct Pixel {
 
 class HeadlessCanvas {
 public:
-    explicit HeadlessCanvas(int width = View::kWidth, int height = View::kHeight);
+    explicit HeadlessCanvas(int width = screen::width(), int height = View::kHeight);
     ~HeadlessCanvas();
     HeadlessCanvas(const HeadlessCanvas&) = delete;
     HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
@@ -46,7 +46,10 @@ private:
     std::string error_;
 };
 
-/// @brief Renders the world as it stands into a 1280x720 PNG; "" or what went wrong.
+/// @brief Renders the world as it stands into a PNG of the headless screen
+/// size (set_headless_size; the logical screen's size unless set); "" or what went wrong.
 std::string save_screenshot(World& world, const std::string& path);
+/// @brief The output size headless screenshots are drawn at (--screen); 0: the logical screen's.
+void set_headless_size(int width, int height);
 
 }  // namespace engine

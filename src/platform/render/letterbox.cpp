@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.hpp"
+#include "platform/screen_shape.hpp"
 
 namespace engine {
 
@@ -17,13 +17,14 @@ bool integer_scaling() { return integer_scaling_; }
 Letterbox letterbox(int out_w, int out_h) {
     Letterbox box;
     if (out_w <= 0 || out_h <= 0) return box;
-    const double sx = double(out_w) / View::kWidth, sy = double(out_h) / View::kHeight;
+    const int width = screen::width();
+    const double sx = double(out_w) / width, sy = double(out_h) / screen::kHeight;
     double s = std::min(sx, sy);
     if (integer_scaling_ && s >= 1) s = std::floor(s);  // whole steps; below 1:1 nothing whole fits
     box.scale = float(s);
     // The renderer takes its viewport in whole logical pixels: round the bars the same way.
-    box.logical_x = int(std::floor((double(out_w) / s - View::kWidth) * 0.5 + 1e-6));
-    box.logical_y = int(std::floor((double(out_h) / s - View::kHeight) * 0.5 + 1e-6));
+    box.logical_x = int(std::floor((double(out_w) / s - width) * 0.5 + 1e-6));
+    box.logical_y = int(std::floor((double(out_h) / s - screen::kHeight) * 0.5 + 1e-6));
     return box;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// The 1280x720 logical screen fitted into any output size: scaled evenly to the
-// largest size that fits and centred, with black bars filling the rest.
+// The logical screen (720 tall, screen::width() wide) fitted into any output
+// size: scaled evenly to the largest size that fits and centred, with black bars
+// filling the rest. An output whose shape is inside the screen's range has no
+// bars: the width follows it (screen_shape.hpp).
 //
 // Drawing and pointer input both go through `letterbox()`, so a touch always
 // lands where the thing under it was drawn.
@@ -16,7 +18,7 @@ struct Letterbox {
 };
 
 /// @brief Scales only by whole steps (2x, 3x, ...) when the output is at least
-/// 1280x720, for crisp pixels with wider bars; off by default.
+/// the logical screen, for crisp pixels with wider bars; off by default.
 void set_integer_scaling(bool on);
 bool integer_scaling();
 
@@ -24,7 +26,7 @@ bool integer_scaling();
 Letterbox letterbox(int out_w, int out_h);
 
 /// @brief An output pixel position to logical screen coordinates (points in the
-/// bars come out below 0 or beyond 1280x720).
+/// bars come out below 0 or beyond the logical screen).
 Vec2 output_to_logical(const Letterbox& box, Vec2 output);
 
 /// @brief A mouse position in window coordinates (which may differ from output

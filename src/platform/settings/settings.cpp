@@ -222,7 +222,7 @@ const std::vector<Entry>& entries() {
                      [](const Settings& s) { return std::to_string(s.damage_scale); }});
         for (std::size_t a = 0; a < kActions; ++a) t.push_back(key_entry(static_cast<Action>(a)));
         for (std::size_t a = 0; a < kActions; ++a) t.push_back(pad_entry(static_cast<Action>(a)));
-        t.push_back({"touch", "safe_area", "Unsafe screen borders (a notch): left top right bottom, in pixels of 1280x720",
+        t.push_back({"touch", "safe_area", "Unsafe screen borders (a notch): left top right bottom, in logical pixels (720 tall)",
                      [](Settings& s, const std::string& v) -> std::string {
                          std::istringstream in(v);
                          std::string a, b, c, d, extra;

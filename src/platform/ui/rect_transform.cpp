@@ -1,6 +1,7 @@
 #include "platform/ui/rect_transform.hpp"
 
 #include "platform/game_object.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/ui/ui_system.hpp"
 
 namespace engine::ui {
@@ -13,7 +14,7 @@ Rect place(const Rect& parent, const RectTransform& rt) {
             parent.y + f.y * parent.h + rt.offset.y - f.y * h, w, h};
 }
 
-Rect screen_rect() { return {0, 0, float(kScreenWidth), float(kScreenHeight)}; }
+Rect screen_rect() { return {0, 0, screen::ui_width(), screen::ui_height()}; }
 
 Rect rect_of(const GameObject& o) {
     Rect parent = o.parent() ? rect_of(*o.parent()) : screen_rect();

@@ -1,5 +1,5 @@
 #pragma once
-// Where an interface element sits on the 1280x720 logical screen.
+// Where an interface element sits on the logical screen (720 tall, as wide as the screen's shape).
 //
 // The element's own anchor point is placed on the same anchor point of its parent
 // rectangle, moved by `offset` (pixels, x right, y down). So "bottom_right" with

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game_object.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
@@ -215,7 +216,7 @@ Overlay* overlay = nullptr;
 
 void set_overlay(Overlay* o) { overlay = o; }
 
-Vec2 screen_size() { return {float(kScreenWidth), float(kScreenHeight)}; }
+Vec2 screen_size() { return {screen::ui_width(), screen::ui_height()}; }
 
 void draw(World& world, SDL_Renderer* renderer) {
     if (!renderer) return;
@@ -232,8 +233,9 @@ void draw(World& world, SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
 }
 
-void pointer(World& world, int finger, Vec2 screen, PointerPhase phase) {
+void pointer(World& world, int finger, Vec2 logical, PointerPhase phase) {
     if (finger < 0 || finger >= Button::kMaxFingers) return;
+    const Vec2 screen{logical.x * screen::ui_scale(), logical.y * screen::ui_scale()};
     if (overlay && overlay->pointer(finger, screen, phase)) {
         if (Button* held = held_by(world, finger)) held->release(finger, false);
         return;

@@ -1,7 +1,10 @@
 #pragma once
 // The on-screen interface as the rest of the engine sees it: drawing over the
 // world, pointer input (mouse and every finger) and scripted button presses.
-// Screen coordinates are the 1280x720 logical screen, origin top-left.
+// Interface coordinates are the logical screen (720 tall, screen::width() wide,
+// see platform/screen_shape.hpp), origin top-left; on a screen narrower than
+// 16:9 they are scaled up by screen::ui_scale() (1280 wide, taller than 720), so
+// pointer() takes logical screen points and turns them into interface points.
 //
 // Elements (RectTransform, Button, Text, Image, InputField) are components of
 // scene objects; they are drawn and hit in hierarchy order (roots in creation
@@ -22,12 +25,11 @@ namespace engine::ui {
 
 class InputField;
 
-constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 
 enum class PointerPhase { Down, Move, Up };
 
-/// @brief The logical screen size in pixels (1280x720).
+/// @brief The interface's screen size in its pixels (1280x720 on a 16:9 screen).
 Vec2 screen_size();
 
 /// @brief Draws every visible interface element (after the world's sprites), in
@@ -42,7 +44,7 @@ void draw(World& world, SDL_Renderer* renderer);
 /// mouse: while its button is held). Other finger numbers are ignored.
 void pointer(World& world, int finger, Vec2 screen, PointerPhase phase);
 
-/// @brief The button or input field a pointer at `screen` would land on, or null.
+/// @brief The button or input field a pointer at interface point `at` would land on, or null.
 GameObject* hit_object(World& world, Vec2 screen);
 
 /// @brief Presses (down) or releases (up, a click) the button object of that

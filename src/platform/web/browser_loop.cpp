@@ -16,6 +16,7 @@
 #include "platform/render/game_window.hpp"
 #include "platform/web/canvas_fit.hpp"
 #include "platform/web/page_probe.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/world.hpp"
 
 namespace engine::web {
@@ -53,10 +54,12 @@ EM_JS(void, place_canvas, (double x, double y, double w, double h), {
     style.height = h + "px";
 });
 
-// The logical screen the game draws on.
-void logical_size(int& w, int& h) {
-    w = View::kWidth;
-    h = View::kHeight;
+// The logical screen the game draws on for a page of this shape: as on the
+// desktop, 720 tall and as wide as the shape asks (screen_shape.hpp), so in
+// landscape the canvas fills the page.
+void logical_size(double page_w, double page_h, int& w, int& h) {
+    w = screen::width_for(static_cast<int>(page_w), static_cast<int>(page_h));
+    h = screen::kHeight;
 }
 
 // The art has 320 pixels across the view's height (32 per world unit, 10 units):
@@ -75,7 +78,7 @@ void fit_to_page() {
     page.page_h = h;
     page.dpr = dpr;
     int lw = 0, lh = 0;
-    logical_size(lw, lh);
+    logical_size(w, h, lw, lh);
     page.fit = fit_canvas(w, h, dpr, lw, lh, kMostStoreRows);
     if (page.forced_w > 0) {
         page.fit.store_w = page.forced_w;

@@ -5,6 +5,7 @@
 #include "platform/game_object.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/scene_files/desc_parser.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/rect_transform.hpp"
@@ -115,8 +116,9 @@ json load_answer(World& world, const json& request) {
 ui::Rect output_fraction(const ui::Rect& logical, int out_w, int out_h) {
     if (out_w <= 0 || out_h <= 0) return {};
     const Letterbox box = letterbox(out_w, out_h);
-    const float sx = box.scale / float(out_w), sy = box.scale / float(out_h);
-    return {(logical.x + float(box.logical_x)) * sx, (logical.y + float(box.logical_y)) * sy, logical.w * sx,
+    const float k = screen::ui_scale();  // interface pixels per logical pixel
+    const float sx = box.scale / float(out_w) / k, sy = box.scale / float(out_h) / k;
+    return {(logical.x + float(box.logical_x) * k) * sx, (logical.y + float(box.logical_y) * k) * sy, logical.w * sx,
             logical.h * sy};
 }
 

@@ -59,7 +59,7 @@ TEST_F(HouseNetworks, ABannerIsAStripAtTheBottomCentreUntilDestroyed) {
     const ui::Rect r = screen().strips()[0].rect;
     EXPECT_EQ(r.w, 400);
     EXPECT_EQ(r.h, 62);
-    EXPECT_EQ(r.x + r.w / 2, ui::kScreenWidth / 2);
+    EXPECT_EQ(r.x + r.w / 2, ui::screen_size().x / 2);
     EXPECT_EQ(r.y + r.h, ui::kScreenHeight);
     EXPECT_FALSE(screen().holds_game()) << "a banner lets the game run";
     b.reset();

@@ -10,7 +10,7 @@ namespace ui_test {
 namespace {
 
 struct DrawTest : ::testing::Test, UiFixture {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, ui::kScreenWidth, ui::kScreenHeight, 32,
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, int(ui::screen_size().x), ui::kScreenHeight, 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
 
