@@ -87,6 +87,7 @@ test('first visit on a slow link, the first level, a second visit, install and o
   let base = await startServer();
   const context = await phoneProfile(profile);
   const { game, meter } = await throttled(context);
+  t.after(() => context.close());  // also when a step fails: an open browser would keep the run alive
 
   await t.test('first visit: the main menu answers within the goal, in few bytes', async () => {
     const ms = await openToMenu(game, base);
@@ -158,5 +159,4 @@ test('first visit on a slow link, the first level, a second visit, install and o
     await game.waitFor(() => game.menuReady(), 'the main menu of the new build');
   });
   assert.deepEqual(game.errors.filter((e) => !/ERR_CONNECTION_REFUSED|Failed to load resource/.test(e)), []);
-  await context.close();
 });
