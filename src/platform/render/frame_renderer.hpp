@@ -25,6 +25,7 @@
 
 #include "platform/render/bounds.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/row_bands.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace engine {
@@ -66,6 +67,15 @@ public:
     int texture_switches() const { return texture_switches_; }
     /// @brief Pre-scaled frame copies kept (software renderer only).
     std::size_t scaled_count() const { return scaled_.size(); }
+    /// @brief The pixel format of what is drawn into (found from the window;
+    /// a renderer on a memory surface is told).
+    void set_screen_format(Uint32 format) { screen_format_ = format; }
+    /// @brief Kept scaled copies drawn band by band, and those with opaque rows
+    /// in the screen's format beside them.
+    std::size_t banded_count() const;
+    std::size_t twin_count() const;
+    /// @brief Whether the last frame left out the background fill.
+    bool skipped_fill() const { return skipped_fill_; }
 
 private:
     struct Segment {
@@ -97,6 +107,11 @@ private:
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
+        // A large copy's rows by kind; its opaque rows again, stacked in the
+        // screen's format (`twin`, band i from row offsets[i]).
+        std::vector<RowBand> bands;
+        SDL_Texture* twin = nullptr;
+        std::vector<int> offsets;
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
     const SheetTexture& texture_for(const SpriteSheet& sheet);
@@ -104,14 +119,26 @@ private:
     /// its pixels (else the untinted copy came back, to be modulated). Null
     /// until a size and tint have been asked for a few frames running, so a
     /// sprite that grows or fades every frame is not copied every frame.
-    SDL_Texture* scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
-                            std::uint32_t tint, bool& baked);
+    const Scaled* scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
+                             std::uint32_t tint, bool& baked);
+    Scaled make_scaled(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h, std::uint32_t tint);
+    /// A texture of `s` in the format textures are made in: the screen's for
+    /// opaque art, else ARGB8888.
+    SDL_Texture* make_texture(SDL_Surface* s, bool opaque);
+    /// A 1:1 copy of `src` of a scaled copy, band by band (`full_alpha`: no
+    /// alpha modulation, so opaque rows stay opaque).
+    void copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool full_alpha);
+    /// True if the first sprite drawn covers the whole picture with opaque art.
+    bool covers_picture(const DrawEntry& e, const View& view, const Placement& at);
     void forget_unused_scaled();
+    void destroy(Scaled& s);
     void draw_sprite(const SpriteRenderer& sprite, const View& view, const Placement& at);
     static void segments(float start, float repeats, int texels, std::vector<Segment>& out);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
+    bool skipped_fill_ = false;
+    Uint32 screen_format_ = SDL_PIXELFORMAT_ARGB8888;
     std::map<std::uint64_t, SheetTexture> textures_;  // by sheet serial
     std::map<ScaledKey, Scaled> scaled_;
     std::map<ScaledKey, int> asked_;  // how often a copy not made yet was asked for

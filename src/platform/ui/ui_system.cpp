@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/game_object.hpp"
+#include "platform/render/render_shortcuts.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
@@ -103,7 +104,11 @@ void fill(SDL_Renderer* ren, const Rect& r, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
     SDL_FRect fr = to_sdl(r);
+    // Blending at full alpha gives the fill colour itself: no need to read the screen.
+    const bool opaque = c.a == 255 && render_shortcuts();
+    if (opaque) SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(ren, &fr);
+    if (opaque) SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
 }
 
 // A sprite stretched over `r`, tinted, showing the left `fraction` of it.
