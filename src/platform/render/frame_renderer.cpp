@@ -157,6 +157,7 @@ FrameRenderer::~FrameRenderer() {
     for (auto& [serial, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [key, t] : scaled_) destroy(t);
+    drop_dimmed();
 }
 
 const FrameRenderer::SheetTexture& FrameRenderer::texture_for(const SpriteSheet& sheet) {
@@ -197,6 +198,7 @@ const FrameRenderer::Scaled* FrameRenderer::scaled_for(const SpriteSheet& sheet,
         it->second.used = frames_;
         return &it->second;
     }
+    ++scaled_changes_;
     if (asked_.size() > 4096) asked_.clear();
     if (++asked_[key] < kScaledAfterAsks) {
         // Not held long yet: a new tint (a flash, a fade) modulates the untinted copy.
@@ -416,40 +418,54 @@ bool FrameRenderer::covers_picture(const DrawEntry& e, const View& view, const P
 }
 
 void FrameRenderer::draw(World& world) {
-    const View view = main_view(world);
-    int out_w = View::kWidth, out_h = View::kHeight;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    const Letterbox box = letterbox(out_w, out_h);
+    Frame f{main_view(world)};
+    SDL_GetRendererOutputSize(renderer_, &f.out_w, &f.out_h);
+    f.box = letterbox(f.out_w, f.out_h);
 
     // The world is drawn in output pixels at scale 1 with no viewport offset:
     // SDL 2.26's software renderer misplaces flipped and rotated copies under a
     // scaled, offset viewport, and doing the scaling here lets piece edges snap
     // to whole output pixels.
-    Placement at;
-    at.scale = box.scale;
-    at.origin = box.origin();
+    Placement& at = f.at;
+    at.scale = f.box.scale;
+    at.origin = f.box.origin();
     at.left = std::round(at.origin.x);
     at.top = std::round(at.origin.y);
-    at.right = std::round(at.origin.x + float(View::kWidth) * box.scale);
-    at.bottom = std::round(at.origin.y + float(View::kHeight) * box.scale);
+    at.right = std::round(at.origin.x + float(View::kWidth) * f.box.scale);
+    at.bottom = std::round(at.origin.y + float(View::kHeight) * f.box.scale);
+    build_draw_list(world, f.view, entries_);
 
+    // Behind a modal panel the dimmed picture is kept while nothing in it changes.
+    const ui::Dim dim = render_shortcuts() ? ui::find_dim(world) : ui::Dim{};
+    const bool dimmed = dim.found && draw_dimmed(world, f, dim.signature);
+    if (!dim.found) drop_dimmed();
+    if (!dimmed) draw_world(f);
+    begin_interface(f.box);
+    if (dimmed)
+        ui::draw_part(world, renderer_, false);
+    else
+        ui::draw(world, renderer_);
+    end_interface();
+}
+
+void FrameRenderer::draw_world(const Frame& f) {
+    const Placement& at = f.at;
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Rect picture{int(at.left), int(at.top), int(at.right - at.left), int(at.bottom - at.top)};
     // The bars are black; with none, the background fill below covers every pixel.
-    if (picture.x > 0 || picture.y > 0 || picture.w < out_w || picture.h < out_h) {
+    if (picture.x > 0 || picture.y > 0 || picture.w < f.out_w || picture.h < f.out_h) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
 
     SDL_RenderSetClipRect(renderer_, &picture);
-    build_draw_list(world, view, entries_);
     // An opaque layer over the whole picture (a sky) hides the background.
-    skipped_fill_ = !entries_.empty() && covers_picture(entries_.front(), view, at);
+    skipped_fill_ = !entries_.empty() && covers_picture(entries_.front(), f.view, at);
     if (!skipped_fill_) {
-        const Color bg = view.background;
+        const Color bg = f.view.background;
         SDL_SetRenderDrawColor(renderer_, Color::to_byte(bg.r), Color::to_byte(bg.g), Color::to_byte(bg.b), 255);
         SDL_RenderFillRect(renderer_, &picture);
     }
@@ -462,10 +478,12 @@ void FrameRenderer::draw(World& world) {
     for (const DrawEntry& e : entries_) {
         if (e.sheet != last_sheet_) ++texture_switches_;
         last_sheet_ = e.sheet;
-        draw_sprite(*e.sprite, view, at);
+        draw_sprite(*e.sprite, f.view, at);
     }
     forget_unused_scaled();
+}
 
+void FrameRenderer::begin_interface(const Letterbox& box) {
     // The interface draws in logical pixels: scale first, as SDL takes the
     // viewport in scaled units.
     SDL_RenderSetScale(renderer_, box.scale, box.scale);
@@ -473,8 +491,9 @@ void FrameRenderer::draw(World& world) {
     SDL_RenderSetViewport(renderer_, &viewport);
     const SDL_Rect screen{0, 0, View::kWidth, View::kHeight};
     SDL_RenderSetClipRect(renderer_, &screen);
-    ui::draw(world, renderer_);
+}
 
+void FrameRenderer::end_interface() {
     // SDL's renderer maps every finger event into the viewport set when it
     // arrives: leave none, so fingers stay relative to the whole window.
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -25,6 +25,7 @@
 
 #include "platform/render/bounds.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/letterbox.hpp"
 #include "platform/render/row_bands.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
@@ -74,6 +75,10 @@ public:
     /// in the screen's format beside them.
     std::size_t banded_count() const;
     std::size_t twin_count() const;
+    /// @brief How often the dimmed picture behind a panel was drawn, and how
+    /// often the kept one was shown instead.
+    std::uint64_t dimmed_draws() const { return dimmed_draws_; }
+    std::uint64_t dimmed_reuses() const { return dimmed_reuses_; }
     /// @brief Whether the last frame left out the background fill.
     bool skipped_fill() const { return skipped_fill_; }
 
@@ -114,6 +119,21 @@ private:
         std::vector<int> offsets;
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
+    // What one frame draws into: the view, where it sits, the output's size.
+    struct Frame {
+        View view;
+        Placement at;
+        Letterbox box;
+        int out_w = View::kWidth, out_h = View::kHeight;
+    };
+    void draw_world(const Frame& f);
+    void begin_interface(const Letterbox& box);
+    void end_interface();
+    /// Shows the world and the interface up to a modal panel's dim from the
+    /// kept texture, drawing it first if what it shows changed; false if no
+    /// texture could be had (then the frame draws as usual).
+    bool draw_dimmed(World& world, const Frame& f, std::uint64_t interface_signature);
+    void drop_dimmed();
     const SheetTexture& texture_for(const SpriteSheet& sheet);
     /// The kept scaled copy for this size; `baked` tells whether the tint is in
     /// its pixels (else the untinted copy came back, to be modulated). Null
@@ -147,6 +167,10 @@ private:
     std::uint64_t generation_ = 0;
     std::vector<Segment> cols_, rows_;
     std::vector<DrawEntry> entries_;
+    SDL_Texture* dimmed_ = nullptr;  // the world and the interface up to the dim
+    int dimmed_w_ = 0, dimmed_h_ = 0;
+    std::uint64_t dimmed_key_ = 0, dimmed_draws_ = 0, dimmed_reuses_ = 0;
+    std::uint64_t scaled_changes_ = 0;  // scaled copies asked for and not there yet
     const SpriteSheet* last_sheet_ = nullptr;
     int drawn_ = 0;
     int texture_switches_ = 0;
