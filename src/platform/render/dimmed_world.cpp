@@ -26,6 +26,13 @@ bool FrameRenderer::draw_dimmed(World& world, const Frame& f, std::uint64_t inte
     key.add(scaled_changes_);
     key.add(ui::scaled_changes(renderer_));
     if (dimmed_ && (dimmed_w_ != f.out_w || dimmed_h_ != f.out_h)) drop_dimmed();
+    const bool kept = dimmed_ && key.h == dimmed_key_;
+    // A level that runs on behind its panel changes every frame: drawn straight
+    // to the screen then, and kept only once a frame came out as the one before.
+    if (!kept && key.h != last_key_) {
+        last_key_ = key.h;
+        return false;
+    }
     const bool fresh = !dimmed_;
     if (fresh) {
         dimmed_ = SDL_CreateTexture(renderer_, screen_format_, SDL_TEXTUREACCESS_TARGET, f.out_w, f.out_h);
@@ -34,7 +41,7 @@ bool FrameRenderer::draw_dimmed(World& world, const Frame& f, std::uint64_t inte
         dimmed_w_ = f.out_w;
         dimmed_h_ = f.out_h;
     }
-    if (fresh || key.h != dimmed_key_) {
+    if (!kept) {
         if (SDL_SetRenderTarget(renderer_, dimmed_) != 0) {
             drop_dimmed();
             return false;

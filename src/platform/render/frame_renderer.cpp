@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/game_object.hpp"
+#include "platform/render/blend_fill.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/render_shortcuts.hpp"
 #include "platform/render/sprite_library.hpp"
@@ -441,11 +442,21 @@ void FrameRenderer::draw(World& world) {
     if (!dim.found) drop_dimmed();
     if (!dimmed) draw_world(f);
     begin_interface(f.box);
+    set_direct_surface(renderer_, screen_surface());
     if (dimmed)
         ui::draw_part(world, renderer_, false);
     else
         ui::draw(world, renderer_);
+    set_direct_surface(renderer_, nullptr);
     end_interface();
+}
+
+SDL_Surface* FrameRenderer::screen_surface() const {
+    if (!software_ || !render_shortcuts()) return nullptr;
+    if (surface_) return surface_;
+    // SDL's software renderer on a window draws into the window's surface.
+    SDL_Window* w = SDL_RenderGetWindow(renderer_);
+    return w ? SDL_GetWindowSurface(w) : nullptr;
 }
 
 void FrameRenderer::draw_world(const Frame& f) {

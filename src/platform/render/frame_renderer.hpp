@@ -71,6 +71,9 @@ public:
     /// @brief The pixel format of what is drawn into (found from the window;
     /// a renderer on a memory surface is told).
     void set_screen_format(Uint32 format) { screen_format_ = format; }
+    /// @brief The memory surface a software renderer draws into (a window's is
+    /// found by itself): translucent interface fills are blended into it directly.
+    void set_screen_surface(SDL_Surface* surface) { surface_ = surface; }
     /// @brief Kept scaled copies drawn band by band, and those with opaque rows
     /// in the screen's format beside them.
     std::size_t banded_count() const;
@@ -127,6 +130,7 @@ private:
         int out_w = View::kWidth, out_h = View::kHeight;
     };
     void draw_world(const Frame& f);
+    SDL_Surface* screen_surface() const;
     void begin_interface(const Letterbox& box);
     void end_interface();
     /// Shows the world and the interface up to a modal panel's dim from the
@@ -159,6 +163,7 @@ private:
     bool software_ = false;
     bool skipped_fill_ = false;
     Uint32 screen_format_ = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* surface_ = nullptr;
     std::map<std::uint64_t, SheetTexture> textures_;  // by sheet serial
     std::map<ScaledKey, Scaled> scaled_;
     std::map<ScaledKey, int> asked_;  // how often a copy not made yet was asked for
@@ -170,6 +175,7 @@ private:
     SDL_Texture* dimmed_ = nullptr;  // the world and the interface up to the dim
     int dimmed_w_ = 0, dimmed_h_ = 0;
     std::uint64_t dimmed_key_ = 0, dimmed_draws_ = 0, dimmed_reuses_ = 0;
+    std::uint64_t last_key_ = 0;  // what the last frame with a dim showed
     std::uint64_t scaled_changes_ = 0;  // scaled copies asked for and not there yet
     const SpriteSheet* last_sheet_ = nullptr;
     int drawn_ = 0;

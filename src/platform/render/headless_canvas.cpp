@@ -21,6 +21,7 @@ HeadlessCanvas::HeadlessCanvas(int width, int height, Uint32 format) {
     }
     frames_ = std::make_unique<FrameRenderer>(renderer_);
     frames_->set_screen_format(surface_->format->format);
+    frames_->set_screen_surface(surface_);
 }
 
 HeadlessCanvas::~HeadlessCanvas() {

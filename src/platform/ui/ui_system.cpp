@@ -9,6 +9,7 @@
 
 #include "platform/fnv_hash.hpp"
 #include "platform/game_object.hpp"
+#include "platform/render/blend_fill.hpp"
 #include "platform/render/render_shortcuts.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -107,6 +108,7 @@ void fill(SDL_Renderer* ren, const Rect& r, Color c) {
     SDL_FRect fr = to_sdl(r);
     // Blending at full alpha gives the fill colour itself: no need to read the screen.
     const bool opaque = c.a == 255 && render_shortcuts();
+    if (!opaque && render_shortcuts() && direct_blend_fill(ren, fr, c.r, c.g, c.b, c.a)) return;
     if (opaque) SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(ren, &fr);
     if (opaque) SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);

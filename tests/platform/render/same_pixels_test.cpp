@@ -136,13 +136,10 @@ TEST(SamePixels, TheDimmedLevelBehindAPanelIsKeptUntilItChanges) {
     auto* sprite = hero->get<engine::SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
     sprite->color = {1, 0.2f, 0.2f, 1};
-    both("hero tinted");
-    EXPECT_GT(fr.dimmed_draws(), draws) << "a change under the panel shows";
-    draws = settle("hero tinted");
+    EXPECT_GT(settle("hero tinted"), draws) << "a change under the panel shows";
+    draws = fr.dimmed_draws();
     hero->set_position(hero->position() + engine::Vec3{0.5f, 0, 0});
-    both("hero moved");
-    EXPECT_GT(fr.dimmed_draws(), draws) << "a change under the panel shows";
-    settle("hero moved");
+    EXPECT_GT(settle("hero moved"), draws) << "a change under the panel shows";
 }
 
 }  // namespace
