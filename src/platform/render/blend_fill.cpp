@@ -50,6 +50,50 @@ void fill_row_sse2(Uint32* p, int n, const FillConsts& k) {
 }
 #endif
 
+// One pixel as SDL blends a per-pixel alpha copy without modulation.
+inline Uint32 blend_pixel(Uint32 s, Uint32 d) {
+    const Uint32 a = s >> 24;
+    if (a == 0) return d;
+    if (a == 255) return s;
+    Uint32 out = 0;
+    for (int c = 0; c < 3; ++c)
+        out |= (((((s >> (8 * c)) & 0xff) * a) >> 8) + ((((d >> (8 * c)) & 0xff) * (255 - a)) >> 8)) << (8 * c);
+    return out | (((255 * a) >> 8) + (((d >> 24) * (255 - a)) >> 8)) << 24;
+}
+
+void copy_row_plain(const Uint32* s, Uint32* d, int n) {
+    for (int i = 0; i < n; ++i) d[i] = blend_pixel(s[i], d[i]);
+}
+
+#if defined(__SSE2__)
+void copy_row_sse2(const Uint32* s, Uint32* d, int n) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alpha_lanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i amask = _mm_set1_epi32(int(0xff000000u));
+    const auto half = [&](__m128i s16, __m128i d16) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s16, 0xff), 0xff);  // each pixel's alpha
+        // The alpha lane blends as if the source's alpha were 255.
+        const __m128i src = _mm_or_si128(_mm_andnot_si128(alpha_lanes, s16), _mm_and_si128(alpha_lanes, full));
+        const __m128i keep = _mm_sub_epi16(full, a);
+        return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(src, a), 8), _mm_srli_epi16(_mm_mullo_epi16(d16, keep), 8));
+    };
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i blended = _mm_packus_epi16(half(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero)),
+                                                 half(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero)));
+        const __m128i sa = _mm_and_si128(sv, amask);
+        const __m128i none = _mm_cmpeq_epi32(sa, zero), all = _mm_cmpeq_epi32(sa, amask);
+        // a = 0 keeps the pixel, a = 255 takes the source's, else the blend.
+        __m128i out = _mm_or_si128(_mm_and_si128(all, sv), _mm_andnot_si128(all, blended));
+        out = _mm_or_si128(_mm_and_si128(none, dv), _mm_andnot_si128(none, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);
+    }
+    copy_row_plain(s + i, d + i, n - i);
+}
+#endif
+
 SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_surface = nullptr;
 
@@ -80,6 +124,34 @@ void blend_fill(SDL_Surface* s, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 
         (void)simd;
 #endif
         fill_row_plain(row, area.w, k);
+    }
+}
+
+void blend_copy(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int x, int y, const SDL_Rect& clip,
+                bool simd) {
+    if (!from || from->format->format != SDL_PIXELFORMAT_ARGB8888 || !blend_fill_supported(to)) return;
+    const SDL_Rect in_from{0, 0, from->w, from->h};
+    SDL_Rect s;
+    if (!SDL_IntersectRect(&src, &in_from, &s)) return;
+    x += s.x - src.x;
+    y += s.y - src.y;
+    SDL_Rect bounds{0, 0, to->w, to->h}, dst{x, y, s.w, s.h}, area;
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds) || !SDL_IntersectRect(&dst, &bounds, &area)) return;
+    const int sx = s.x + (area.x - x), sy = s.y + (area.y - y);
+    for (int row = 0; row < area.h; ++row) {
+        const auto* sp = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                         std::ptrdiff_t(sy + row) * from->pitch) + sx;
+        auto* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + std::ptrdiff_t(area.y + row) * to->pitch) +
+                   area.x;
+#if defined(__SSE2__)
+        if (simd) {
+            copy_row_sse2(sp, dp, area.w);
+            continue;
+        }
+#else
+        (void)simd;
+#endif
+        copy_row_plain(sp, dp, area.w);
     }
 }
 

@@ -14,6 +14,15 @@ bool blend_fill_supported(const SDL_Surface* s);
 /// false takes the plain loop (tests compare the two).
 void blend_fill(SDL_Surface* s, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a, bool simd = true);
 
+/// @brief A 1:1 copy of `from` (ARGB8888, per-pixel alpha, no modulation) to
+/// `to` at (x, y), blended with exactly SDL's pixels for such a copy (each
+/// channel (s * a >> 8) + (d * (255 - a) >> 8), alpha as if the source's were
+/// 255; a = 0 keeps the pixel, a = 255 copies it), clipped to `clip`. `simd`
+/// false takes the plain loop. The backdrop layers' partly transparent rows
+/// are drawn this way.
+void blend_copy(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int x, int y, const SDL_Rect& clip,
+                bool simd = true);
+
 /// @brief The surface a software renderer is drawing into right now, where
 /// the frame knows it (null while it draws into a texture): the interface
 /// blends its translucent fills straight into it.

@@ -137,7 +137,9 @@ std::size_t FrameRenderer::twin_count() const {
 void FrameRenderer::destroy(Scaled& s) {
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.twin) SDL_DestroyTexture(s.twin);
+    if (s.pixels) SDL_FreeSurface(s.pixels);
     s.texture = s.twin = nullptr;
+    s.pixels = nullptr;
 }
 
 SDL_Texture* FrameRenderer::make_texture(SDL_Surface* s, bool opaque) {
@@ -253,14 +255,17 @@ FrameRenderer::Scaled FrameRenderer::make_scaled(const SpriteSheet& sheet, const
                 if (made.twin) SDL_SetTextureBlendMode(made.twin, SDL_BLENDMODE_NONE);
                 SDL_FreeSurface(rows);
             }
+            const bool blends = std::any_of(made.bands.begin(), made.bands.end(),
+                                            [](const RowBand& b) { return b.kind == RowKind::Mixed; });
+            if (blends) std::swap(made.pixels, big);  // kept for blend_copy()
         }
     }
-    SDL_FreeSurface(big);
+    if (big) SDL_FreeSurface(big);
     return made;
 }
 
 void FrameRenderer::copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_FRect& dst, int flip,
-                                bool full_alpha) {
+                                bool full_alpha, bool unmodulated) {
     const auto copy = [&](SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to) {
         if (flip)
             SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
@@ -279,6 +284,10 @@ void FrameRenderer::copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_
         const SDL_FRect to{dst.x, dst.y + float(r0 - src.y), dst.w, float(r1 - r0)};
         if (b.kind == RowKind::Opaque && full_alpha && s.twin) {
             copy(s.twin, {src.x, s.offsets[i] + (r0 - b.y0), src.w, r1 - r0}, to);
+        } else if (b.kind == RowKind::Mixed && direct_ && s.pixels && !flip && unmodulated) {
+            // Our own blend, SDL's pixels: what SDL queued lies underneath.
+            SDL_RenderFlush(renderer_);
+            blend_copy(s.pixels, {src.x, r0, src.w, r1 - r0}, direct_, int(to.x), int(to.y), world_clip_);
         } else {
             copy(s.texture, {src.x, r0, src.w, r1 - r0}, to);
         }
@@ -373,6 +382,8 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
     SDL_SetTextureBlendMode(tex, blend);
     if (big) SDL_SetTextureBlendMode(big->texture, blend);
     const bool full_alpha = big_baked || Color::to_byte(c.a) == 255;
+    const bool unmodulated = big_baked || (Color::to_byte(c.r) == 255 && Color::to_byte(c.g) == 255 &&
+                                           Color::to_byte(c.b) == 255 && Color::to_byte(c.a) == 255);
 
     // Piece edges are rounded to whole pixels, each edge once, so neighbouring
     // pieces (and neighbouring sprites on the unit grid) meet without gaps.
@@ -391,7 +402,7 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
                 const int px = std::min(int(std::lround(double(col.src0) * big_w / frame.w)), big_w + 1 - sw);
                 const int py = std::min(int(std::lround(double(row.src0) * big_h / frame.h)), big_h + 1 - sh);
                 if (px >= 0 && py >= 0) {
-                    copy_banded(*big, {px, py, sw, sh}, dst, flip, full_alpha);
+                    copy_banded(*big, {px, py, sw, sh}, dst, flip, full_alpha, unmodulated);
                     continue;
                 }
             }
@@ -473,6 +484,11 @@ void FrameRenderer::draw_world(const Frame& f) {
     }
 
     SDL_RenderSetClipRect(renderer_, &picture);
+    world_clip_ = picture;
+    // Drawn straight to a surface we know (not into the texture behind a panel):
+    // the large copies' blended rows go through blend_copy().
+    direct_ = SDL_GetRenderTarget(renderer_) ? nullptr : screen_surface();
+    if (direct_ && !blend_fill_supported(direct_)) direct_ = nullptr;
     // An opaque layer over the whole picture (a sky) hides the background.
     skipped_fill_ = !entries_.empty() && covers_picture(entries_.front(), f.view, at);
     if (!skipped_fill_) {
@@ -491,6 +507,7 @@ void FrameRenderer::draw_world(const Frame& f) {
         last_sheet_ = e.sheet;
         draw_sprite(*e.sprite, f.view, at);
     }
+    direct_ = nullptr;
     forget_unused_scaled();
 }
 

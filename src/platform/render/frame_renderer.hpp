@@ -120,6 +120,7 @@ private:
         std::vector<RowBand> bands;
         SDL_Texture* twin = nullptr;
         std::vector<int> offsets;
+        SDL_Surface* pixels = nullptr;  // kept where rows blend: blended by blend_copy()
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
     // What one frame draws into: the view, where it sits, the output's size.
@@ -151,7 +152,8 @@ private:
     SDL_Texture* make_texture(SDL_Surface* s, bool opaque);
     /// A 1:1 copy of `src` of a scaled copy, band by band (`full_alpha`: no
     /// alpha modulation, so opaque rows stay opaque).
-    void copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool full_alpha);
+    void copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool full_alpha,
+                     bool unmodulated);
     /// True if the first sprite drawn covers the whole picture with opaque art.
     bool covers_picture(const DrawEntry& e, const View& view, const Placement& at);
     void forget_unused_scaled();
@@ -164,6 +166,8 @@ private:
     bool skipped_fill_ = false;
     Uint32 screen_format_ = SDL_PIXELFORMAT_ARGB8888;
     SDL_Surface* surface_ = nullptr;
+    SDL_Surface* direct_ = nullptr;  // the screen's pixels while the world draws straight to it
+    SDL_Rect world_clip_{};
     std::map<std::uint64_t, SheetTexture> textures_;  // by sheet serial
     std::map<ScaledKey, Scaled> scaled_;
     std::map<ScaledKey, int> asked_;  // how often a copy not made yet was asked for

@@ -56,3 +56,60 @@ TEST(BlendFill, BothLoopsGiveSdlsPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// The backdrop layers' partly transparent rows: our copy gives SDL's pixels for
+// every source alpha over every destination value, clipped as SDL would clip.
+TEST(BlendCopy, BothLoopsGiveSdlsPixels) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 256; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < 256; ++x)
+            row[x] = Uint32(x) << 24 | Uint32((y * 3) & 255) << 16 | Uint32((y + 17) & 255) << 8 | Uint32((x + y * 7) & 255);
+    }
+    for (Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+        SDL_Surface* want = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format);
+        SDL_Surface* simd = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format);
+        SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, format);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(want);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, src);
+        ASSERT_TRUE(want && simd && plain && sdl && tex);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        struct Case {
+            SDL_Rect src;
+            int x, y;
+            SDL_Rect clip;
+        } cases[] = {{{0, 0, 256, 256}, 0, 0, {0, 0, 256, 256}},
+                     {{5, 9, 201, 77}, 30, 100, {0, 0, 256, 256}},
+                     {{0, 0, 256, 256}, -13, 40, {10, 20, 231, 150}}};
+        for (const Case& c : cases) {
+            paint(want), paint(simd), paint(plain);
+            SDL_RenderSetClipRect(sdl, &c.clip);
+            const SDL_Rect dst{c.x, c.y, c.src.w, c.src.h};
+            SDL_RenderCopy(sdl, tex, &c.src, &dst);
+            SDL_RenderFlush(sdl);
+            engine::blend_copy(src, c.src, simd, c.x, c.y, c.clip, true);
+            engine::blend_copy(src, c.src, plain, c.x, c.y, c.clip, false);
+            // RGB888 has no alpha: its spare byte is not compared.
+            const Uint32 mask = format == SDL_PIXELFORMAT_RGB888 ? 0x00ffffffu : 0xffffffffu;
+            int bad_simd = 0, bad_plain = 0;
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    const auto at = [&](SDL_Surface* s) {
+                        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] & mask;
+                    };
+                    bad_simd += at(simd) != at(want);
+                    bad_plain += at(plain) != at(want);
+                }
+            EXPECT_EQ(bad_simd, 0) << SDL_GetPixelFormatName(format) << " at " << c.x << "," << c.y;
+            EXPECT_EQ(bad_plain, 0) << SDL_GetPixelFormatName(format) << " at " << c.x << "," << c.y;
+        }
+        SDL_DestroyTexture(tex);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(want), SDL_FreeSurface(simd), SDL_FreeSurface(plain);
+    }
+    SDL_FreeSurface(src);
+}
+
+}  // namespace
