@@ -113,9 +113,9 @@ if len(sys.argv) > 3:
     for key, label, goal in (("cpu_per_s", "CPU per second of play", 0.35), ("rss_kb", "peak memory", 0.5),
                              ("first_frame_ms", "launch to first frame", 0.25),
                              ("reload_stall_ms", "level reload stall, frame to frame", 0.25)):
-        add(f"vs SuperTux: {label}", ratios(key), "{:.2f}x", peer_load, f"<= {goal:g}x",
+        add(f"vs SuperTux: {label}", ratios(key), "{:.3f}x", peer_load, f"<= {goal:g}x",
             lambda v, g=goal: v <= g)
-    add("vs SuperTux: level reload stall past one frame", ratios("reload_stall_ms", True), "{:.2f}x", peer_load,
+    add("vs SuperTux: level reload stall past one frame", ratios("reload_stall_ms", True), "{:.3f}x", peer_load,
         "<= 0.25x", lambda v: v <= 0.25)
 
 print("| Figure | Median | Min - max | Load average | Goal | |")
