@@ -75,7 +75,8 @@ add("Launch to the main menu's first frame (headless, software, PNG written)",
     lambda v: v <= 150)
 add("Launch to the main menu's first tick", [ms(b) for b in entries("BM_LaunchToMainMenu/frame:0/")], "{:.0f} ms",
     bench_load)
-add("Software-rendered 1280x720 frame, busiest level", [ms(b) for b in entries("BM_SoftwareFrame")], "{:.2f} ms",
+add("Software-rendered 1280x720 frame, busiest level, one state drawn over and over (a panel up there is kept)",
+    [ms(b) for b in entries("BM_SoftwareFrame")], "{:.2f} ms",
     bench_load, "(16.7 ms)")
 none = [ms(b) for b in entries("BM_PanelFrame/panel:0")]
 add("  zone01_level1 frame and tick, no panel", none, "{:.2f} ms", bench_load)
