@@ -61,6 +61,13 @@ b = find("BM_LaunchToMainMenu/frame:0/")
 add("launch to the main menu's first tick", ms(b) if b else None, "{:.0f} ms")
 b = find("BM_SoftwareFrame")
 add("software 1280x720 frame of the busiest level", ms(b) if b else None, "{:.2f} ms", "(16.7 ms budget)")
+none = find("BM_PanelFrame/panel:0")
+for arg, what in ((1, "story panel up (the level runs on)"), (2, "pause panel up (the level frozen)")):
+    b = find(f"BM_PanelFrame/panel:{arg}")
+    v = ms(b) / ms(none) if b and none else None
+    add(f"frame with the {what} / frame without", v, "{:.2f}x", "<= 1.2x", v is not None and v <= 1.2)
+if none:
+    add("  frame of zone01_level1 without a panel, tick included", ms(none), "{:.2f} ms")
 
 width = max(len(r[0]) for r in rows)
 for figure, value, goal, ok in rows:

@@ -128,6 +128,8 @@ int run(const Options& options) {
             before_tick();
         });
         loop.set_tick_limit(options.ticks);
+        // As headless: a won level ends the run, and so does a lost one.
+        if (options.autoplay) loop.set_stop_when([&] { return level_finished(world) || level_lost(world); });
         if (!options.record.empty())
             loop.set_event_filter([&](const SDL_Event& e) {
                 recorder.on_event(e, window->window(), window->renderer(), world.tick_count());

@@ -19,6 +19,8 @@ class Behaviour : public Component {
 public:
     bool enabled = true;
 
+    Behaviour* as_behaviour() final { return this; }
+
     virtual void on_create() {}
     virtual void on_start() {}
     virtual void on_update() {}

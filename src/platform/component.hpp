@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class World;
 
@@ -27,6 +28,10 @@ public:
     virtual void on_active_changed(bool /*active*/) {}
     /// @brief Called once when the object is removed, before the component is freed.
     virtual void on_removed() {}
+    /// @brief This component as a behaviour, or null: the contact hooks ask it
+    /// of every component of both objects at every contact, and a virtual call
+    /// costs less than a dynamic_cast.
+    virtual Behaviour* as_behaviour() { return nullptr; }
 
 private:
     friend class GameObject;

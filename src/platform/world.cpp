@@ -96,7 +96,7 @@ void World::register_component(Component& c) {
     components_.push_back(&c);
     for (auto& l : type_lists_)
         if (void* t = l->cast(&c)) l->members.emplace_back(c.world_index_, t);
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.as_behaviour()) {
         b->behaviour_index_ = behaviours_.size();
         behaviours_.push_back(b);
         if (building())
@@ -319,7 +319,7 @@ void World::destroy_now(GameObject& o) {
     for (auto& c : o.components_) {
         components_[c->world_index_] = nullptr;
         ++dead_components_;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        if (auto* b = c->as_behaviour()) {
             behaviours_[b->behaviour_index_] = nullptr;
             std::replace(create_queue_.begin(), create_queue_.end(), b, static_cast<Behaviour*>(nullptr));
         }

@@ -72,9 +72,15 @@ async function open(device) {
 }
 
 // The share of the viewport the picture uses: the pause panel covers the whole logical screen.
+// The picture's share of the viewport: the panel's share of the canvas, times
+// the canvas's share of the page (the game sizes the canvas to the picture's shape).
 async function pictureShare(game) {
   const rect = (await game.object(names.pausePanel)).rect;
-  return rect[2] * rect[3];
+  const canvas = await game.page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return (r.width * r.height) / (innerWidth * innerHeight);
+  });
+  return rect[2] * rect[3] * canvas;
 }
 
 async function runAndJump(game) {

@@ -23,7 +23,7 @@ for line in open(sys.argv[1]):
         runs.setdefault(int(m.group(2)), {})[m.group(1)] = kv
 
 figures = [
-    ("cpu_per_s", "CPU s per s of play", 0.5),
+    ("cpu_per_s", "CPU s per s of play", 0.35),
     ("cpu_ms_per_frame", "CPU ms per frame", None),
     ("rss_kb", "peak memory (KB)", 0.5),
     ("first_frame_ms", "launch to first frame (ms)", 0.25),

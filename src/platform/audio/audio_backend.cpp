@@ -130,7 +130,8 @@ bool open_device() {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // 512 frames at 22.05 kHz: the same 23 ms of latency as 1024 at 44.1 kHz.
+    if (Mix_OpenAudio(kClipRate, MIX_DEFAULT_FORMAT, kClipChannels, 512) != 0) {
         std::fprintf(stderr, "audio: no sound (%s); playing silently\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

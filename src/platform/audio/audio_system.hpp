@@ -13,8 +13,14 @@ namespace engine::audio {
 void set_paused(bool on);
 bool paused();
 
-/// @brief Opens SDL_mixer on the default device; false (the silent backend
-/// stays) when there is none.
+/// @brief The rate and channels every clip in assets/ is stored at, and the
+/// device is opened with: a clip in the device's own format is used as loaded,
+/// with no resampling at launch.
+constexpr int kClipRate = 22050;
+constexpr int kClipChannels = 1;
+
+/// @brief Opens SDL_mixer on the default device at the clips' format; false
+/// (the silent backend stays) when there is none.
 bool open_device();
 /// @brief Stops every sound and closes the device; the silent backend takes over.
 void close_device();

@@ -67,7 +67,7 @@ void ContactBook::update(World& world, const TouchList& now) {
 void ContactBook::call(GameObject& target, GameObject& other, bool overlap, Phase phase) {
     // By index: a hook may add components to its own object.
     for (std::size_t i = 0; i < target.components().size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(target.components()[i].get());
+        Behaviour* b = target.components()[i]->as_behaviour();
         if (!b || !b->enabled) continue;
         switch (phase) {
             case Phase::Begin: overlap ? b->on_overlap_begin(other) : b->on_contact_begin(other); break;

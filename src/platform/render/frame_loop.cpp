@@ -80,6 +80,10 @@ bool FrameLoop::frame() {
         if (before_tick_) before_tick_();
         world_.tick();
         ++ticks_run_;
+        if (stop_when_ && stop_when_()) {
+            finished_ = true;
+            break;
+        }
     }
     // The on-screen keyboard / IME only while a text field wants typing.
     const bool want_text = ui::focused_field(world_) != nullptr;

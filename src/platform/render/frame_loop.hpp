@@ -28,6 +28,9 @@ public:
     void set_before_tick(std::function<void()> fn) { before_tick_ = std::move(fn); }
     /// @brief Stop after this many ticks in all (-1: run until the window closes).
     void set_tick_limit(long ticks) { tick_limit_ = ticks; }
+    /// @brief Asked after every tick: once it returns true no further tick runs,
+    /// the frame is drawn and the loop ends (a played-out level, say).
+    void set_stop_when(std::function<bool()> fn) { stop_when_ = std::move(fn); }
     /// @brief Adds a filter that sees every window event before the game, in the
     /// order added; one returning true keeps the event from the rest and the game.
     /// Several parts hook in (the ads, the player's devices), so filters add up.
@@ -63,6 +66,7 @@ private:
     SdlEventInput input_;
     TickPacer pacer_;
     std::function<void()> before_tick_;
+    std::function<bool()> stop_when_;
     long tick_limit_ = -1;
     long ticks_run_ = 0;
     bool finished_ = false;

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "platform/game_object.hpp"
+#include "platform/render/blend_fill.hpp"
 #include "platform/render/letterbox.hpp"
+#include "platform/render/render_shortcuts.hpp"
 #include "platform/render/sprite_library.hpp"
 #include "platform/render/sprite_sheet.hpp"
 #include "platform/ui/ui_system.hpp"
@@ -26,6 +28,9 @@ constexpr int kScaledAfterAsks = 3;
 constexpr std::uint32_t kWhite = 0xffffffffu;
 // How many sprites of other sheets one may pass to join its own sheet's.
 constexpr std::size_t kMaxBatchReach = 64;
+// Scaled copies at least this large are drawn band by band (a backdrop layer
+// is 1281x721; a character's frame is not worth the extra copies).
+constexpr std::size_t kBandedMinPixels = 256 * 256;
 
 // Multiplies every pixel of an ARGB8888 surface by a tint the way SDL's colour
 // and alpha modulation does (x * m / 255), so copying the result unmodulated
@@ -116,13 +121,46 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
+    if (SDL_Window* w = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
+        if (Uint32 f = SDL_GetWindowPixelFormat(w); f != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(f) == 32)
+            screen_format_ = f;
+}
+
+std::size_t FrameRenderer::banded_count() const {
+    return std::size_t(std::count_if(scaled_.begin(), scaled_.end(), [](const auto& kv) { return !kv.second.bands.empty(); }));
+}
+
+std::size_t FrameRenderer::twin_count() const {
+    return std::size_t(std::count_if(scaled_.begin(), scaled_.end(), [](const auto& kv) { return kv.second.twin; }));
+}
+
+void FrameRenderer::destroy(Scaled& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    if (s.twin) SDL_DestroyTexture(s.twin);
+    if (s.pixels) SDL_FreeSurface(s.pixels);
+    s.texture = s.twin = nullptr;
+    s.pixels = nullptr;
+}
+
+SDL_Texture* FrameRenderer::make_texture(SDL_Surface* s, bool opaque) {
+    if (!opaque || !render_shortcuts() || screen_format_ == s->format->format) return SDL_CreateTextureFromSurface(renderer_, s);
+    // Opaque art in the screen's own format: a copy of it is a plain copy.
+    SDL_Surface* same = SDL_ConvertSurfaceFormat(s, screen_format_, 0);
+    if (!same) return SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, screen_format_, SDL_TEXTUREACCESS_STATIC, same->w, same->h);
+    if (t && SDL_UpdateTexture(t, nullptr, same->pixels, same->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
+    SDL_FreeSurface(same);
+    return t ? t : SDL_CreateTextureFromSurface(renderer_, s);
 }
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [serial, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& [key, t] : scaled_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : scaled_) destroy(t);
+    drop_dimmed();
 }
 
 const FrameRenderer::SheetTexture& FrameRenderer::texture_for(const SpriteSheet& sheet) {
@@ -131,8 +169,7 @@ const FrameRenderer::SheetTexture& FrameRenderer::texture_for(const SpriteSheet&
         for (auto& [serial, t] : textures_)
             if (t.texture) SDL_DestroyTexture(t.texture);
         textures_.clear();
-        for (auto& [key, t] : scaled_)
-            if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [key, t] : scaled_) destroy(t);
         scaled_.clear();
         scaled_pixels_ = 0;
         generation_ = sprite_library().generation();
@@ -144,7 +181,7 @@ const FrameRenderer::SheetTexture& FrameRenderer::texture_for(const SpriteSheet&
     if (SDL_Surface* argb = sheet.image ? SDL_ConvertSurfaceFormat(sheet.image.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                                         : nullptr) {
         made.opaque = all_opaque(argb);
-        made.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+        made.texture = make_texture(argb, made.opaque);
         SDL_FreeSurface(argb);
     }
     if (made.texture) {
@@ -155,15 +192,16 @@ const FrameRenderer::SheetTexture& FrameRenderer::texture_for(const SpriteSheet&
     return textures_.emplace(sheet.serial, made).first->second;
 }
 
-SDL_Texture* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
-                                       std::uint32_t tint, bool& baked) {
+const FrameRenderer::Scaled* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w,
+                                                        int out_h, std::uint32_t tint, bool& baked) {
     const ScaledKey key{sheet.serial, frame.x, frame.y, frame.w, frame.h, out_w, out_h, tint};
     baked = true;
     auto it = scaled_.find(key);
     if (it != scaled_.end()) {
         it->second.used = frames_;
-        return it->second.texture;
+        return &it->second;
     }
+    ++scaled_changes_;
     if (asked_.size() > 4096) asked_.clear();
     if (++asked_[key] < kScaledAfterAsks) {
         // Not held long yet: a new tint (a flash, a fade) modulates the untinted copy.
@@ -173,13 +211,24 @@ SDL_Texture* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect&
         if (it == scaled_.end()) return nullptr;
         it->second.used = frames_;
         baked = false;
-        return it->second.texture;
+        return &it->second;
     }
     asked_.erase(key);
     const std::size_t pixels = std::size_t(out_w + 1) * std::size_t(out_h + 1);
     if (!sheet.image || scaled_pixels_ + pixels > kScaledMaxPixels) return nullptr;
+    Scaled made = make_scaled(sheet, frame, out_w, out_h, tint);
+    if (!made.texture) return nullptr;
+    SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeNearest);
+    made.used = frames_;
+    scaled_pixels_ += pixels;
+    return &scaled_.emplace(key, std::move(made)).first->second;
+}
+
+FrameRenderer::Scaled FrameRenderer::make_scaled(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
+                                                 std::uint32_t tint) {
+    Scaled made;
     SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, out_w + 1, out_h + 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!big) return nullptr;
+    if (!big) return made;
     SDL_Surface* src = sheet.image.get();
     SDL_BlendMode was = SDL_BLENDMODE_NONE;
     SDL_GetSurfaceBlendMode(src, &was);
@@ -187,7 +236,6 @@ SDL_Texture* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect&
     SDL_Rect from = frame, to{0, 0, out_w, out_h};
     const bool ok = SDL_BlitScaled(src, &from, big, &to) == 0;
     SDL_SetSurfaceBlendMode(src, was);
-    SDL_Texture* tex = nullptr;
     if (ok) {
         // The spare column and row repeat the last ones.
         auto* px = static_cast<Uint8*>(big->pixels);
@@ -197,20 +245,59 @@ SDL_Texture* FrameRenderer::scaled_for(const SpriteSheet& sheet, const SDL_Rect&
         }
         std::memcpy(px + out_h * big->pitch, px + (out_h - 1) * big->pitch, std::size_t(out_w + 1) * 4);
         apply_tint(big, tint);
-        tex = SDL_CreateTextureFromSurface(renderer_, big);
+        if (render_shortcuts() && std::size_t(big->w) * std::size_t(big->h) >= kBandedMinPixels)
+            made.bands = classify_rows(big);
+        const bool opaque = made.bands.size() == 1 && made.bands[0].kind == RowKind::Opaque;
+        made.texture = make_texture(big, opaque);
+        if (made.texture && !opaque && !made.bands.empty()) {
+            if (SDL_Surface* rows = stack_opaque_rows(big, made.bands, screen_format_, made.offsets)) {
+                made.twin = make_texture(rows, true);
+                if (made.twin) SDL_SetTextureBlendMode(made.twin, SDL_BLENDMODE_NONE);
+                SDL_FreeSurface(rows);
+            }
+            const bool blends = std::any_of(made.bands.begin(), made.bands.end(),
+                                            [](const RowBand& b) { return b.kind == RowKind::Mixed; });
+            if (blends) std::swap(made.pixels, big);  // kept for blend_copy()
+        }
     }
-    SDL_FreeSurface(big);
-    if (!tex) return nullptr;
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
-    scaled_.emplace(key, Scaled{tex, frames_});
-    scaled_pixels_ += pixels;
-    return tex;
+    if (big) SDL_FreeSurface(big);
+    return made;
+}
+
+void FrameRenderer::copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_FRect& dst, int flip,
+                                bool full_alpha, bool unmodulated) {
+    const auto copy = [&](SDL_Texture* t, const SDL_Rect& from, const SDL_FRect& to) {
+        if (flip)
+            SDL_RenderCopyExF(renderer_, t, &from, &to, 0, nullptr, SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopyF(renderer_, t, &from, &to);
+    };
+    // Rows map straight across unless the copy is turned upside down.
+    if (s.bands.empty() || (flip & SDL_FLIP_VERTICAL)) {
+        copy(s.texture, src, dst);
+        return;
+    }
+    for (std::size_t i = 0; i < s.bands.size(); ++i) {
+        const RowBand& b = s.bands[i];
+        const int r0 = std::max(src.y, b.y0), r1 = std::min(src.y + src.h, b.y1);
+        if (r0 >= r1 || b.kind == RowKind::Empty) continue;  // nothing there to see
+        const SDL_FRect to{dst.x, dst.y + float(r0 - src.y), dst.w, float(r1 - r0)};
+        if (b.kind == RowKind::Opaque && full_alpha && s.twin) {
+            copy(s.twin, {src.x, s.offsets[i] + (r0 - b.y0), src.w, r1 - r0}, to);
+        } else if (b.kind == RowKind::Mixed && direct_ && s.pixels && !flip && unmodulated) {
+            // Our own blend, SDL's pixels: what SDL queued lies underneath.
+            SDL_RenderFlush(renderer_);
+            blend_copy(s.pixels, {src.x, r0, src.w, r1 - r0}, direct_, int(to.x), int(to.y), world_clip_);
+        } else {
+            copy(s.texture, {src.x, r0, src.w, r1 - r0}, to);
+        }
+    }
 }
 
 void FrameRenderer::forget_unused_scaled() {
     for (auto it = scaled_.begin(); it != scaled_.end();) {
         if (it->second.used + kScaledKeepFrames < frames_) {
-            SDL_DestroyTexture(it->second.texture);
+            destroy(it->second);
             scaled_pixels_ -= std::size_t(it->first.out_w + 1) * std::size_t(it->first.out_h + 1);
             it = scaled_.erase(it);
         } else {
@@ -268,21 +355,24 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
 
     // The size one repeat of the frame shows at; on the software renderer a
     // stretched upright sprite is copied 1:1 from the frame scaled to it.
-    SDL_Texture* big = nullptr;
+    const Scaled* big = nullptr;
+    bool big_baked = true;
     int big_w = 0, big_h = 0;
     if (software_ && upright && frame.w > 0 && frame.h > 0) {
         big_w = int(std::lround(double(w) / double(q.repeats.x)));
         big_h = int(std::lround(double(h) / double(q.repeats.y)));
         const std::uint32_t tint = std::uint32_t(Color::to_byte(c.r)) << 24 | std::uint32_t(Color::to_byte(c.g)) << 16 |
                                    std::uint32_t(Color::to_byte(c.b)) << 8 | Color::to_byte(c.a);
-        bool baked = true;
         if ((big_w != frame.w || big_h != frame.h) && big_w > 0 && big_h > 0 && big_w < kScaledMaxSide &&
             big_h < kScaledMaxSide)
-            big = scaled_for(*sheet, frame, big_w, big_h, tint, baked);
+            big = scaled_for(*sheet, frame, big_w, big_h, tint, big_baked);
         if (big) {
-            const Color m = baked ? Color::white() : c;
-            SDL_SetTextureColorMod(big, Color::to_byte(m.r), Color::to_byte(m.g), Color::to_byte(m.b));
-            SDL_SetTextureAlphaMod(big, Color::to_byte(m.a));
+            const Color m = big_baked ? Color::white() : c;
+            for (SDL_Texture* t : {big->texture, big->twin}) {
+                if (!t) continue;
+                SDL_SetTextureColorMod(t, Color::to_byte(m.r), Color::to_byte(m.g), Color::to_byte(m.b));
+                SDL_SetTextureAlphaMod(t, Color::to_byte(m.a));
+            }
         }
     }
     // Opaque art at full alpha covers what is under it: no blending needed.
@@ -290,7 +380,10 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
     SDL_SetTextureColorMod(tex, Color::to_byte(c.r), Color::to_byte(c.g), Color::to_byte(c.b));
     SDL_SetTextureAlphaMod(tex, Color::to_byte(c.a));
     SDL_SetTextureBlendMode(tex, blend);
-    if (big) SDL_SetTextureBlendMode(big, blend);
+    if (big) SDL_SetTextureBlendMode(big->texture, blend);
+    const bool full_alpha = big_baked || Color::to_byte(c.a) == 255;
+    const bool unmodulated = big_baked || (Color::to_byte(c.r) == 255 && Color::to_byte(c.g) == 255 &&
+                                           Color::to_byte(c.b) == 255 && Color::to_byte(c.a) == 255);
 
     // Piece edges are rounded to whole pixels, each edge once, so neighbouring
     // pieces (and neighbouring sprites on the unit grid) meet without gaps.
@@ -309,11 +402,7 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
                 const int px = std::min(int(std::lround(double(col.src0) * big_w / frame.w)), big_w + 1 - sw);
                 const int py = std::min(int(std::lround(double(row.src0) * big_h / frame.h)), big_h + 1 - sh);
                 if (px >= 0 && py >= 0) {
-                    const SDL_Rect src{px, py, sw, sh};
-                    if (flip)
-                        SDL_RenderCopyExF(renderer_, big, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
-                    else
-                        SDL_RenderCopyF(renderer_, big, &src, &dst);
+                    copy_banded(*big, {px, py, sw, sh}, dst, flip, full_alpha, unmodulated);
                     continue;
                 }
             }
@@ -325,57 +414,109 @@ void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, 
     ++drawn_;
 }
 
+bool FrameRenderer::covers_picture(const DrawEntry& e, const View& view, const Placement& at) {
+    const SpriteRenderer& sprite = *e.sprite;
+    if (!render_shortcuts() || Color::to_byte(sprite.color.a) != 255 || !texture_for(*e.sheet).opaque) return false;
+    const SpriteQuad q = sprite.quad();
+    // Upright, and few enough repeats that every piece is drawn.
+    if (q.rotation != 0 || !(q.size.x > 0) || !(q.size.y > 0) || !(q.repeats.x < 1000) || !(q.repeats.y < 1000))
+        return false;
+    // The same corners draw_sprite rounds its outer piece edges from.
+    const float ppu = view.pixels_per_unit() * at.scale;
+    const Vec2 top_left = at.to_output(view.to_screen({q.origin.x + q.min.x, q.origin.y + q.min.y + q.size.y}));
+    const float w = q.size.x * ppu, h = q.size.y * ppu;
+    return std::round(top_left.x) <= at.left && std::round(top_left.x + w) >= at.right &&
+           std::round(top_left.y) <= at.top && std::round(top_left.y + h) >= at.bottom;
+}
+
 void FrameRenderer::draw(World& world) {
-    const View view = main_view(world);
-    int out_w = view.screen_width, out_h = View::kHeight;
-    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-    const Letterbox box = letterbox(out_w, out_h);
+    Frame f{main_view(world)};
+    f.out_w = f.view.screen_width;
+    SDL_GetRendererOutputSize(renderer_, &f.out_w, &f.out_h);
+    f.box = letterbox(f.out_w, f.out_h);
 
     // The world is drawn in output pixels at scale 1 with no viewport offset:
     // SDL 2.26's software renderer misplaces flipped and rotated copies under a
     // scaled, offset viewport, and doing the scaling here lets piece edges snap
     // to whole output pixels.
-    Placement at;
-    at.scale = box.scale;
-    at.origin = box.origin();
+    Placement& at = f.at;
+    at.scale = f.box.scale;
+    at.origin = f.box.origin();
     at.left = std::round(at.origin.x);
     at.top = std::round(at.origin.y);
-    at.right = std::round(at.origin.x + float(view.screen_width) * box.scale);
-    at.bottom = std::round(at.origin.y + float(View::kHeight) * box.scale);
+    at.right = std::round(at.origin.x + float(f.view.screen_width) * f.box.scale);
+    at.bottom = std::round(at.origin.y + float(View::kHeight) * f.box.scale);
     // The width is whole logical pixels, so an output of the screen's own shape
     // can be a fraction of one wider or taller: that sliver is picture, not bar.
-    if (at.left <= 0 && float(out_w) - at.right > 0 && float(out_w) - at.right <= at.scale) at.right = float(out_w);
-    if (at.top <= 0 && float(out_h) - at.bottom > 0 && float(out_h) - at.bottom <= at.scale) at.bottom = float(out_h);
+    if (at.left <= 0 && float(f.out_w) - at.right > 0 && float(f.out_w) - at.right <= at.scale) at.right = float(f.out_w);
+    if (at.top <= 0 && float(f.out_h) - at.bottom > 0 && float(f.out_h) - at.bottom <= at.scale) at.bottom = float(f.out_h);
+    build_draw_list(world, f.view, entries_);
 
+    // Behind a modal panel the dimmed picture is kept while nothing in it changes.
+    const ui::Dim dim = render_shortcuts() ? ui::find_dim(world) : ui::Dim{};
+    const bool dimmed = dim.found && draw_dimmed(world, f, dim.signature);
+    if (!dim.found) drop_dimmed();
+    if (!dimmed) draw_world(f);
+    begin_interface(f.box);
+    set_direct_surface(renderer_, screen_surface());
+    if (dimmed)
+        ui::draw_part(world, renderer_, false);
+    else
+        ui::draw(world, renderer_);
+    set_direct_surface(renderer_, nullptr);
+    end_interface();
+}
+
+SDL_Surface* FrameRenderer::screen_surface() const {
+    if (!software_ || !render_shortcuts()) return nullptr;
+    if (surface_) return surface_;
+    // SDL's software renderer on a window draws into the window's surface.
+    SDL_Window* w = SDL_RenderGetWindow(renderer_);
+    return w ? SDL_GetWindowSurface(w) : nullptr;
+}
+
+void FrameRenderer::draw_world(const Frame& f) {
+    const Placement& at = f.at;
     SDL_RenderSetScale(renderer_, 1, 1);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const SDL_Rect picture{int(at.left), int(at.top), int(at.right - at.left), int(at.bottom - at.top)};
     // The bars are black; with none, the background fill below covers every pixel.
-    if (picture.x > 0 || picture.y > 0 || picture.w < out_w || picture.h < out_h) {
+    if (picture.x > 0 || picture.y > 0 || picture.w < f.out_w || picture.h < f.out_h) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
     }
 
     SDL_RenderSetClipRect(renderer_, &picture);
-    const Color bg = view.background;
-    SDL_SetRenderDrawColor(renderer_, Color::to_byte(bg.r), Color::to_byte(bg.g), Color::to_byte(bg.b), 255);
-    SDL_RenderFillRect(renderer_, &picture);
+    world_clip_ = picture;
+    // Drawn straight to a surface we know (not into the texture behind a panel):
+    // the large copies' blended rows go through blend_copy().
+    direct_ = SDL_GetRenderTarget(renderer_) ? nullptr : screen_surface();
+    if (direct_ && !blend_fill_supported(direct_)) direct_ = nullptr;
+    // An opaque layer over the whole picture (a sky) hides the background.
+    skipped_fill_ = !entries_.empty() && covers_picture(entries_.front(), f.view, at);
+    if (!skipped_fill_) {
+        const Color bg = f.view.background;
+        SDL_SetRenderDrawColor(renderer_, Color::to_byte(bg.r), Color::to_byte(bg.g), Color::to_byte(bg.b), 255);
+        SDL_RenderFillRect(renderer_, &picture);
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
     drawn_ = 0;
     texture_switches_ = 0;
     last_sheet_ = nullptr;
     ++frames_;
-    build_draw_list(world, view, entries_);
     for (const DrawEntry& e : entries_) {
         if (e.sheet != last_sheet_) ++texture_switches_;
         last_sheet_ = e.sheet;
-        draw_sprite(*e.sprite, view, at);
+        draw_sprite(*e.sprite, f.view, at);
     }
+    direct_ = nullptr;
     forget_unused_scaled();
+}
 
+void FrameRenderer::begin_interface(const Letterbox& box) {
     // The interface draws in its own pixels (logical ones; on a screen narrower
     // than 16:9 a larger space, scaled down): scale first, as SDL takes the
     // viewport in scaled units.
@@ -386,8 +527,9 @@ void FrameRenderer::draw(World& world) {
     SDL_RenderSetViewport(renderer_, &viewport);
     const SDL_Rect screen{0, 0, viewport.w, viewport.h};
     SDL_RenderSetClipRect(renderer_, &screen);
-    ui::draw(world, renderer_);
+}
 
+void FrameRenderer::end_interface() {
     // SDL's renderer maps every finger event into the viewport set when it
     // arrives: leave none, so fingers stay relative to the whole window.
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -25,6 +25,8 @@
 
 #include "platform/render/bounds.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/letterbox.hpp"
+#include "platform/render/row_bands.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace engine {
@@ -66,6 +68,22 @@ public:
     int texture_switches() const { return texture_switches_; }
     /// @brief Pre-scaled frame copies kept (software renderer only).
     std::size_t scaled_count() const { return scaled_.size(); }
+    /// @brief The pixel format of what is drawn into (found from the window;
+    /// a renderer on a memory surface is told).
+    void set_screen_format(Uint32 format) { screen_format_ = format; }
+    /// @brief The memory surface a software renderer draws into (a window's is
+    /// found by itself): translucent interface fills are blended into it directly.
+    void set_screen_surface(SDL_Surface* surface) { surface_ = surface; }
+    /// @brief Kept scaled copies drawn band by band, and those with opaque rows
+    /// in the screen's format beside them.
+    std::size_t banded_count() const;
+    std::size_t twin_count() const;
+    /// @brief How often the dimmed picture behind a panel was drawn, and how
+    /// often the kept one was shown instead.
+    std::uint64_t dimmed_draws() const { return dimmed_draws_; }
+    std::uint64_t dimmed_reuses() const { return dimmed_reuses_; }
+    /// @brief Whether the last frame left out the background fill.
+    bool skipped_fill() const { return skipped_fill_; }
 
 private:
     struct Segment {
@@ -97,21 +115,59 @@ private:
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
+        // A large copy's rows by kind; its opaque rows again, stacked in the
+        // screen's format (`twin`, band i from row offsets[i]).
+        std::vector<RowBand> bands;
+        SDL_Texture* twin = nullptr;
+        std::vector<int> offsets;
+        SDL_Surface* pixels = nullptr;  // kept where rows blend: blended by blend_copy()
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
+    // What one frame draws into: the view, where it sits, the output's size.
+    struct Frame {
+        View view;
+        Placement at;
+        Letterbox box;
+        int out_w = 0, out_h = View::kHeight;
+    };
+    void draw_world(const Frame& f);
+    SDL_Surface* screen_surface() const;
+    void begin_interface(const Letterbox& box);
+    void end_interface();
+    /// Shows the world and the interface up to a modal panel's dim from the
+    /// kept texture, drawing it first if what it shows changed; false if no
+    /// texture could be had (then the frame draws as usual).
+    bool draw_dimmed(World& world, const Frame& f, std::uint64_t interface_signature);
+    void drop_dimmed();
     const SheetTexture& texture_for(const SpriteSheet& sheet);
     /// The kept scaled copy for this size; `baked` tells whether the tint is in
     /// its pixels (else the untinted copy came back, to be modulated). Null
     /// until a size and tint have been asked for a few frames running, so a
     /// sprite that grows or fades every frame is not copied every frame.
-    SDL_Texture* scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
-                            std::uint32_t tint, bool& baked);
+    const Scaled* scaled_for(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h,
+                             std::uint32_t tint, bool& baked);
+    Scaled make_scaled(const SpriteSheet& sheet, const SDL_Rect& frame, int out_w, int out_h, std::uint32_t tint);
+    /// A texture of `s` in the format textures are made in: the screen's for
+    /// opaque art, else ARGB8888.
+    SDL_Texture* make_texture(SDL_Surface* s, bool opaque);
+    /// A 1:1 copy of `src` of a scaled copy, band by band (`full_alpha`: no
+    /// alpha modulation, so opaque rows stay opaque).
+    void copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_FRect& dst, int flip, bool full_alpha,
+                     bool unmodulated);
+    /// True if the first sprite drawn covers the whole picture with opaque art.
+    bool covers_picture(const DrawEntry& e, const View& view, const Placement& at);
     void forget_unused_scaled();
+    void destroy(Scaled& s);
     void draw_sprite(const SpriteRenderer& sprite, const View& view, const Placement& at);
     static void segments(float start, float repeats, int texels, std::vector<Segment>& out);
 
     SDL_Renderer* renderer_;
     bool software_ = false;
+    bool skipped_fill_ = false;
+    Uint32 screen_format_ = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* direct_ = nullptr;  // the screen's pixels while the world draws straight to it
+    SDL_Rect world_clip_{};
     std::map<std::uint64_t, SheetTexture> textures_;  // by sheet serial
     std::map<ScaledKey, Scaled> scaled_;
     std::map<ScaledKey, int> asked_;  // how often a copy not made yet was asked for
@@ -120,6 +176,11 @@ private:
     std::uint64_t generation_ = 0;
     std::vector<Segment> cols_, rows_;
     std::vector<DrawEntry> entries_;
+    SDL_Texture* dimmed_ = nullptr;  // the world and the interface up to the dim
+    int dimmed_w_ = 0, dimmed_h_ = 0;
+    std::uint64_t dimmed_key_ = 0, dimmed_draws_ = 0, dimmed_reuses_ = 0;
+    std::uint64_t last_key_ = 0;  // what the last frame with a dim showed
+    std::uint64_t scaled_changes_ = 0;  // scaled copies asked for and not there yet
     const SpriteSheet* last_sheet_ = nullptr;
     int drawn_ = 0;
     int texture_switches_ = 0;

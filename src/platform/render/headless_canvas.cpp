@@ -7,8 +7,8 @@
 
 namespace engine {
 
-HeadlessCanvas::HeadlessCanvas(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+HeadlessCanvas::HeadlessCanvas(int width, int height, Uint32 format) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     if (!surface_) {
         error_ = std::string("cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
                  " surface: " + SDL_GetError();
@@ -20,6 +20,8 @@ HeadlessCanvas::HeadlessCanvas(int width, int height) {
         return;
     }
     frames_ = std::make_unique<FrameRenderer>(renderer_);
+    frames_->set_screen_format(surface_->format->format);
+    frames_->set_screen_surface(surface_);
 }
 
 HeadlessCanvas::~HeadlessCanvas() {

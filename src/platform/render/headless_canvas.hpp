@@ -20,7 +20,10 @@ struct Pixel {
 
 class HeadlessCanvas {
 public:
-    explicit HeadlessCanvas(int width = screen::width(), int height = View::kHeight);
+    /// @brief A canvas of that size; `format` (32 bits a pixel) as a window's
+    /// surface may have it (RGB888 on X11).
+    explicit HeadlessCanvas(int width = screen::width(), int height = View::kHeight,
+                            Uint32 format = SDL_PIXELFORMAT_ARGB8888);
     ~HeadlessCanvas();
     HeadlessCanvas(const HeadlessCanvas&) = delete;
     HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;

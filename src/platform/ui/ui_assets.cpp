@@ -40,6 +40,7 @@ struct RendererCache {
     // brings new labels with the old texts; a counter goes back to a value).
     std::vector<LabelEntry> spare;
     int software = -1;  // -1: not asked yet
+    std::uint64_t scaled_changes = 0;
 };
 
 constexpr std::size_t kMaxSpareLabels = 64;
@@ -184,12 +185,15 @@ bool stretches_slowly(SDL_Renderer* r) {
     return cache.software == 1;
 }
 
+std::uint64_t scaled_changes(SDL_Renderer* r) { return r ? caches()[r].scaled_changes : 0; }
+
 Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint) {
     if (!r || name.empty() || w <= 0 || h <= 0) return {};
     RendererCache& cache = caches()[r];
     auto key = std::make_tuple(name, w, h, tint);
     auto it = cache.scaled.find(key);
     if (it != cache.scaled.end()) return it->second;
+    ++cache.scaled_changes;
     if (cache.asked.size() > 1024) cache.asked.clear();
     if (++cache.asked[key] < kScaledAfterAsks) return {};
     cache.asked.erase(key);

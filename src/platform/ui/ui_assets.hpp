@@ -43,6 +43,10 @@ Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, i
 /// @brief True for SDL's software renderer, which blends a stretched copy pixel
 /// by pixel, several times slower than a copy at 1:1.
 bool stretches_slowly(SDL_Renderer* r);
+/// @brief Goes up whenever a scaled copy was asked for and not there (asked
+/// again or made): the same elements may then come out a shade different (a
+/// tint multiplied in instead of modulated), so a kept picture is stale.
+std::uint64_t scaled_changes(SDL_Renderer* r);
 
 enum class TextAlign { Left, Center, Right };
 

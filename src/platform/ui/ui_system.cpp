@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/fnv_hash.hpp"
 #include "platform/game_object.hpp"
+#include "platform/render/blend_fill.hpp"
+#include "platform/render/render_shortcuts.hpp"
 #include "platform/screen_shape.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/image.hpp"
@@ -104,7 +107,12 @@ void fill(SDL_Renderer* ren, const Rect& r, Color c) {
     if (c.a == 0 || r.w <= 0 || r.h <= 0) return;
     SDL_SetRenderDrawColor(ren, c.r, c.g, c.b, c.a);
     SDL_FRect fr = to_sdl(r);
+    // Blending at full alpha gives the fill colour itself: no need to read the screen.
+    const bool opaque = c.a == 255 && render_shortcuts();
+    if (!opaque && render_shortcuts() && direct_blend_fill(ren, fr, c.r, c.g, c.b, c.a)) return;
+    if (opaque) SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(ren, &fr);
+    if (opaque) SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
 }
 
 // A sprite stretched over `r`, tinted, showing the left `fraction` of it.
@@ -218,19 +226,88 @@ void set_overlay(Overlay* o) { overlay = o; }
 
 Vec2 screen_size() { return {screen::ui_width(), screen::ui_height()}; }
 
-void draw(World& world, SDL_Renderer* renderer) {
-    if (!renderer) return;
-    purge_forgotten(renderer);
-    // Leave the renderer as the world's drawing had it.
+namespace {
+// The index of the dim in `els`, or -1.
+long dim_index(const std::vector<Element>& els) {
+    for (std::size_t i = els.size(); i-- > 0;) {
+        const Image* img = els[i].object->get<Image>();
+        const Rect& r = els[i].rect;
+        if (img && img->visible && img->sprite.empty() && img->block_pointer && img->color.a > 0 &&
+            img->color.a < 255 && img->fill() >= 1 && r.x <= 0 && r.y <= 0 && r.x + r.w >= screen::ui_width() &&
+            r.y + r.h >= screen::ui_height())
+            return long(i);
+    }
+    return -1;
+}
+
+// Everything draw_element() shows of an element.
+void hash_element(Fnv& h, const Element& e) {
+    const GameObject& o = *e.object;
+    h.add(&o);
+    h.add(e.rect.x), h.add(e.rect.y), h.add(e.rect.w), h.add(e.rect.h);
+    if (const Image* img = o.get<Image>()) {
+        h.add(img->visible), h.add(img->sprite), h.add(img->color), h.add(img->fill());
+    }
+    if (const Button* b = o.get<Button>()) {
+        h.add(b->look_sprite()), h.add(b->look_color()), h.add(b->label), h.add(b->label_size), h.add(b->label_color);
+    }
+    if (const InputField* f = o.get<InputField>()) {
+        h.add(f->text), h.add(f->placeholder), h.add(f->font_size), h.add(f->text_color), h.add(f->color);
+        h.add(f->focused());
+    }
+    if (const Text* t = o.get<Text>()) {
+        h.add(t->visible), h.add(t->text), h.add(t->font_size), h.add(t->color), h.add(t->alignment);
+        h.add(t->bold), h.add(t->shadow);
+    }
+}
+
+// Draws elements [from, to) with the renderer as the interface wants it, and
+// leaves it as the world's drawing had it.
+template <class Fn>
+void with_ui_state(SDL_Renderer* renderer, Fn&& fn) {
     Uint8 r, g, b, a;
     SDL_BlendMode mode;
     SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
     SDL_GetRenderDrawBlendMode(renderer, &mode);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    for (const Element& e : elements(world)) draw_element(renderer, e);
-    if (overlay) overlay->draw(renderer);
+    fn();
     SDL_SetRenderDrawBlendMode(renderer, mode);
     SDL_SetRenderDrawColor(renderer, r, g, b, a);
+}
+}  // namespace
+
+void draw(World& world, SDL_Renderer* renderer) {
+    if (!renderer) return;
+    purge_forgotten(renderer);
+    with_ui_state(renderer, [&] {
+        for (const Element& e : elements(world)) draw_element(renderer, e);
+        if (overlay) overlay->draw(renderer);
+    });
+}
+
+Dim find_dim(World& world) {
+    Dim d;
+    const std::vector<Element> els = elements(world);
+    const long at = dim_index(els);
+    if (at < 0) return d;
+    d.found = true;
+    Fnv h;
+    for (long i = 0; i <= at; ++i) hash_element(h, els[std::size_t(i)]);
+    d.signature = h.h;
+    return d;
+}
+
+void draw_part(World& world, SDL_Renderer* renderer, bool below) {
+    if (!renderer) return;
+    purge_forgotten(renderer);
+    const std::vector<Element> els = elements(world);
+    const long at = dim_index(els);
+    with_ui_state(renderer, [&] {
+        const std::size_t from = below ? 0 : std::size_t(at + 1);
+        const std::size_t to = below ? std::size_t(at + 1) : els.size();
+        for (std::size_t i = from; i < to; ++i) draw_element(renderer, els[i]);
+        if (!below && overlay) overlay->draw(renderer);
+    });
 }
 
 void pointer(World& world, int finger, Vec2 logical, PointerPhase phase) {

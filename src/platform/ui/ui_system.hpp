@@ -10,6 +10,7 @@
 // scene objects; they are drawn and hit in hierarchy order (roots in creation
 // order, each object before its children), so later ones lie on top. Hidden
 // objects are neither drawn nor hit.
+#include <cstdint>
 #include <string_view>
 
 #include "platform/vec.hpp"
@@ -35,6 +36,19 @@ Vec2 screen_size();
 /// @brief Draws every visible interface element (after the world's sprites), in
 /// logical screen pixels, blending colours and sprites by their alpha.
 void draw(World& world, SDL_Renderer* renderer);
+
+/// @brief A modal panel's backdrop: the last element that dims the whole screen
+/// (an image without a sprite, translucent, stopping touches), and a signature
+/// of every element up to it (what it shows and where), to tell when the dimmed
+/// picture behind the panel would change.
+struct Dim {
+    bool found = false;
+    std::uint64_t signature = 0;
+};
+Dim find_dim(World& world);
+/// @brief The interface up to and including the dim (`below`), or the rest and
+/// the overlay (`!below`): draw() is the two one after the other.
+void draw_part(World& world, SDL_Renderer* renderer, bool below);
 
 /// @brief A finger (0-9; the mouse is finger 0) at a logical screen point.
 /// Down presses the topmost interactable button under it (or focuses an input
