@@ -1,4 +1,5 @@
-// SQLite progress store: one table, every write its own durable transaction.
+// SQLite progress store: one table, every write (or group of writes) its own durable
+// transaction.
 //
 // Reads are served from an in-memory copy loaded at open, so a failing disk never
 // changes what the game sees; writes go to both, and a write the disk refuses stays
@@ -204,6 +205,12 @@ public:
         save(key, kind_string);
     }
 
+    void begin_group() override { ++group_depth_; }
+    void end_group() override {
+        if (group_depth_ == 0) return;  // an end without a begin changes nothing
+        if (--group_depth_ == 0) flush();
+    }
+
     // The copy is made under a temporary name and renamed into place, so a crash at any
     // point leaves every .bak file either the old copy or the new one, never half of one.
     bool backup() override {
@@ -225,23 +232,42 @@ public:
     }
 
 private:
+    // Inside a group a write waits for the group's end; then every row not yet on disk
+    // goes in one transaction, so a group (and a write the disk refused before, which
+    // may belong to an earlier group) is saved whole or not at all.
     void save(std::string_view key, Kind kind) {
+        unsaved_[std::string(key)] = kind;
+        if (group_depth_ == 0) flush();
+    }
+
+    void flush() {
+        if (unsaved_.empty()) return;
         std::string error;
-        if (!write_row(key, kind, error)) {
-            unsaved_[std::string(key)] = kind;
+        if (!write_unsaved(error)) {
             warn_once(error);
             return;
         }
-        if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-        retry_unsaved();
+        unsaved_.clear();
     }
 
-    // The disk took a write again: try the ones it refused before.
-    void retry_unsaved() {
-        std::string error;
-        for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-            it = write_row(it->first, it->second, error) ? unsaved_.erase(it) : std::next(it);
+    bool write_unsaved(std::string& error) {
+        if (unsaved_.size() == 1) return write_row(unsaved_.begin()->first, unsaved_.begin()->second, error);
+        sqlite3* db = db_.get();
+        if (auto problem = run(db, "BEGIN IMMEDIATE")) {
+            error = problem->what;
+            return false;
         }
+        bool ok = true;
+        for (const auto& [key, kind] : unsaved_) ok = ok && write_row(key, kind, error);
+        if (ok) {
+            if (auto problem = run(db, "COMMIT")) {
+                error = problem->what;
+                ok = false;
+            }
+        }
+        // A failed statement or commit may leave the transaction open: nothing of it may stay.
+        if (!ok && !sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
+        return ok;
     }
 
     // The value is bound from the cache, which already holds it.
@@ -276,7 +302,8 @@ private:
     DbHandle db_;
     StmtHandle upsert_;  // declared after db_ so it is finalized first
     std::unique_ptr<ProgressStore> cache_;
-    std::map<std::string, Kind, std::less<>> unsaved_;
+    std::map<std::string, Kind, std::less<>> unsaved_;  // written to the cache, not yet to disk
+    int group_depth_ = 0;
     bool warned_ = false;
     bool backup_warned_ = false;
 };
