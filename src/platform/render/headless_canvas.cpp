@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/files/bounded_files.hpp"
 #include "platform/ui/ui_assets.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -49,8 +50,11 @@ Pixel HeadlessCanvas::pixel(int x, int y) const {
 
 std::string HeadlessCanvas::save_png(const std::string& path) const {
     if (!surface_) return error_;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) return "cannot write " + path + ": " + IMG_GetError();
-    return "";
+    // A new file beside it, renamed over it: never through a link planted at `path`.
+    return files::write_replacing_with(path, [this, &path](const std::string& temp) -> std::string {
+        if (IMG_SavePNG(surface_, temp.c_str()) != 0) return "cannot write " + path + ": " + IMG_GetError();
+        return "";
+    });
 }
 
 std::string save_screenshot(World& world, const std::string& path) {
