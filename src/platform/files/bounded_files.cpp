@@ -123,28 +123,17 @@ ReadStatus read_bounded(const std::string& path, std::size_t cap, std::string& t
     }
 }
 
-namespace {
-// The new file is filled by `fill(descriptor, its name)`, synced, closed and renamed.
-std::string replace(const std::string& path, const std::function<std::string(int, const std::string&)>& fill) {
+std::string write_replacing(const std::string& path, std::string_view bytes) {
     if (std::string problem = check_target(path); !problem.empty()) return problem;
     std::string temp, error;
     Descriptor file{make_temp(path, temp, error)};
     if (file.fd < 0) return error;
-    error = fill(file.fd, temp);
+    error = write_all(file.fd, bytes, path);
     if (error.empty() && ::fsync(file.fd) != 0) error = path + ": cannot write: " + why(errno);
     if (error.empty() && ::close(file.release()) != 0) error = path + ": cannot write: " + why(errno);
     if (error.empty()) error = rename_into_place(temp, path);
     if (!error.empty()) ::unlink(temp.c_str());
     return error;
-}
-}  // namespace
-
-std::string write_replacing_with(const std::string& path, const std::function<std::string(const std::string&)>& write) {
-    return replace(path, [&](int, const std::string& temp) { return write(temp); });
-}
-
-std::string write_replacing(const std::string& path, std::string_view bytes) {
-    return replace(path, [&](int fd, const std::string&) { return write_all(fd, bytes, path); });
 }
 
 int create_replacing(const std::string& path, std::string& error) {

@@ -3,7 +3,6 @@
 // write goes to a fresh file beside the target and is renamed over it, and every
 // problem comes back as one line naming the file.
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,10 +24,6 @@ std::string size_text(std::size_t bytes);
 /// another non-regular file at `path` is refused; so is a name with a NUL byte. A crash
 /// leaves `path` as it was or whole. "" or "<path>: <why>".
 std::string write_replacing(const std::string& path, std::string_view bytes);
-
-/// @brief The same, for a writer that can only write to a file name (an image library):
-/// `write(temp_path)` fills the new file and returns "" or its problem.
-std::string write_replacing_with(const std::string& path, const std::function<std::string(const std::string&)>& write);
 
 /// @brief Makes a new file beside `path` (mkstemp in the same folder), renames it to
 /// `path` and hands back its descriptor, open for writing: for a file written as it goes
