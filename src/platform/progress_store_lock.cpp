@@ -37,6 +37,11 @@ StoreLock::~StoreLock() {
 
 StoreLock take_lock(const std::string& path) {
     StoreLock lock;
+#ifdef __EMSCRIPTEN__
+    // A browser tab's file system is its own: no other process can open the store.
+    (void)path;
+    return lock;
+#endif
     const std::string name = path + ".lock";
     // O_NOFOLLOW: a link planted at the lock file's name is not followed to its target.
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -36,7 +37,21 @@ constexpr int kMostDelayMicroseconds = 3000;
 constexpr auto kRunTimeout = std::chrono::minutes(5);
 
 // The levels whose exits are played (no enemies in the way: every run plays the same).
+// An exit run plays a whole level (about 2 s in a Debug build, four times that under
+// AddressSanitizer), so a sanitizer build plays one level's exits, not three.
+#if defined(__SANITIZE_ADDRESS__)
+#define GAME_KILL_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GAME_KILL_UNDER_SANITIZER 1
+#endif
+#endif
+#ifdef GAME_KILL_UNDER_SANITIZER
+const char* const kExitLevels[] = {"zone01_level1"};
+#else
 const char* const kExitLevels[] = {"zone01_level1", "zone01_level2", "zone02_level1"};
+#endif
+constexpr int kLeastExitKills = kExitKillsPerLevel * int(std::size(kExitLevels)) * 9 / 10;
 
 struct Upgrade {
     const char* button;
@@ -379,7 +394,7 @@ TEST(GameKill, ExitsAndPurchasesKilledMidWriteKeepEveryGroupWhole) {
     RecordProperty("kills", kills);
     RecordProperty("states_checked", tally.states_checked);
     EXPECT_GE(kills, 100);
-    EXPECT_GE(tally.exit_kills, 30);
+    EXPECT_GE(tally.exit_kills, kLeastExitKills);
     EXPECT_EQ(tally.torn, 0);
     EXPECT_EQ(tally.neither, 0);
     EXPECT_EQ(tally.lost, 0);

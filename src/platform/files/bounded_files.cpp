@@ -52,11 +52,12 @@ std::string folder_of(const std::string& path) {
 // A new file that no one else can have made or linked: mkstemp opens it with O_EXCL.
 int make_temp(const std::string& path, std::string& temp, std::string& error) {
     temp = (fs::path(folder_of(path)) / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         error = path + ": cannot make a file in " + folder_of(path) + ": " + why(errno);
         return -1;
     }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     ::fchmod(fd, 0644);
     return fd;
 }
