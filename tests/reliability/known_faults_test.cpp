@@ -102,7 +102,10 @@ std::string skipped(const std::string& why) {
 }
 
 std::string expect(bool ok, const std::string& what, const Run& r = {}) {
-    return ok ? "" : what + (r.output.empty() ? "" : "\n  game said: " + r.output.substr(0, 2000));
+    if (ok) return "";
+    return (what.empty() ? "not as it should be" : what) +
+           (r.output.empty() ? "" : "\n  game said: " + r.output.substr(0, 2000)) +
+           (r.code == -1 && r.output.empty() ? "" : "\n  exit code " + std::to_string(r.code));
 }
 
 std::vector<Case> cases() {
