@@ -1,7 +1,5 @@
 #include "platform/settings/settings.hpp"
 
-#include "platform/files/bounded_files.hpp"
-
 #include <SDL.h>
 
 #include <cctype>
@@ -10,10 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <type_traits>
+
+#include "platform/files/bounded_files.hpp"
 
 namespace engine::settings {
 
