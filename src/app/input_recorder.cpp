@@ -1,25 +1,54 @@
 #include "app/input_recorder.hpp"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "platform/files/bounded_files.hpp"
 #include "platform/input/key_bindings.hpp"
 #include "platform/input_script.hpp"
 #include "platform/render/letterbox.hpp"
 
 namespace game {
 
+// A new file renamed to `path` (a link planted there is replaced, not followed); each
+// line goes straight to it, so a closed window or a crash keeps what was played.
 bool InputRecorder::open(const std::string& path, std::string& error) {
-    out_.open(path);
-    if (!out_) {
-        error = "cannot write " + path;
-        return false;
-    }
-    out_ << "# Recorded play (docs/input-format.md); replay with --replay FILE.\n";
-    return true;
+    fd_ = engine::files::create_replacing(path, error);
+    if (fd_ < 0) return false;
+    path_ = path;
+    write_line("# Recorded play (docs/input-format.md); replay with --replay FILE.");
+    error = error_;
+    return error_.empty();
+}
+
+InputRecorder::~InputRecorder() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 void InputRecorder::write(const std::string& line) {
-    out_ << line << '\n';
-    out_.flush();  // a closed window or a crash keeps what was played
+    write_line(line);
     ++count_;
+}
+
+// After a failed write the recording stops: a file with a hole would replay another game.
+void InputRecorder::write_line(const std::string& line) {
+    if (!error_.empty()) return;
+    const std::string text = line + "\n";
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t wrote = ::write(fd_, rest.data(), rest.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            error_ = path_ + ": cannot write: " + std::strerror(wrote < 0 ? errno : ENOSPC);
+            std::fprintf(stderr, "game: --record: %s; the recording stops here\n", error_.c_str());
+            return;
+        }
+        rest.remove_prefix(std::size_t(wrote));
+    }
 }
 
 // The same slots the game gives fingers: the first free one, in order of touch.
@@ -37,7 +66,7 @@ int InputRecorder::finger_slot(SDL_FingerID id, bool claim) {
 }
 
 void InputRecorder::on_event(const SDL_Event& e, SDL_Window* window, SDL_Renderer* renderer, std::int64_t tick) {
-    if (!out_) return;
+    if (fd_ < 0) return;
     engine::ScriptEvent ev;
     ev.tick = tick;
     int win_w = 1280, win_h = 720, out_w = 1280, out_h = 720;

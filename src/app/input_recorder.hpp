@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace game {
@@ -22,12 +21,21 @@ public:
     void on_event(const SDL_Event& e, SDL_Window* window, SDL_Renderer* renderer, std::int64_t tick);
     /// @brief Events written so far.
     int count() const { return count_; }
+    /// @brief The first write that failed (a full disk), "" while all went in.
+    const std::string& error() const { return error_; }
+    InputRecorder() = default;
+    InputRecorder(const InputRecorder&) = delete;
+    InputRecorder& operator=(const InputRecorder&) = delete;
+    ~InputRecorder();
 
 private:
     int finger_slot(SDL_FingerID id, bool claim);
     void write(const std::string& line);
+    void write_line(const std::string& line);
 
-    std::ofstream out_;
+    int fd_ = -1;
+    std::string path_;
+    std::string error_;
     int count_ = 0;
     bool mouse_down_ = false;
     std::array<SDL_FingerID, 10> fingers_{};

@@ -40,7 +40,9 @@ void level_timer::begin(int) {
 
 double level_timer::elapsed() const { return world().time() - started_; }
 
-void level_timer::on_update() {
+void level_timer::on_update() { finish_if_complete(); }
+
+void level_timer::finish_if_complete() {
     if (level.empty() || done_) return;
     ui_management* ui = ui_management::inst.get();
     engine::GameObject* panel = ui ? ui->complete.get() : nullptr;

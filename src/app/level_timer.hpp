@@ -6,11 +6,12 @@
 // seconds as a float), a key of its own beside the game's progress keys.
 #include <string>
 
+#include "flow/portal.hpp"
 #include "platform/behaviour.hpp"
 
 namespace game {
 
-class level_timer : public engine::Behaviour {
+class level_timer : public engine::Behaviour, public level_exit_listener {
 public:
     static std::string best_key(const std::string& level) { return "best_time." + level; }
     /// @brief "1:05.25": minutes, seconds and hundredths.
@@ -22,11 +23,14 @@ public:
 
     void on_create() override;
     void on_update() override;
+    /// @brief At an exit: the best time is saved with the exit's other writes.
+    void on_level_exit() override { finish_if_complete(); }
     /// @brief Seconds since the level began.
     double elapsed() const;
 
 private:
     void begin(int scene);
+    void finish_if_complete();
     void finish();
 
     double started_ = 0;

@@ -1,10 +1,22 @@
 #include "app/options.hpp"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace game {
 
 namespace {
+// Both names lead to one file (or would, once it is made).
+bool same_file(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) return true;
+    const fs::path pa = fs::absolute(a, ec).lexically_normal(), pb = fs::absolute(b, ec).lexically_normal();
+    return !ec && pa == pb;
+}
+
 template <class T>
 bool parse_whole(const std::string& s, T& out, T lo, T hi) {
     T v{};
@@ -120,6 +132,13 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    // A file the game writes at the end must not be the script it plays.
+    for (const auto& [flag, path] : {std::pair{"--record", &o.record}, {"--dump-state", &o.dump_state},
+                                     {"--screenshot", &o.screenshot}}) {
+        if (o.input.empty() || path->empty() || !same_file(*path, o.input)) continue;
+        error = std::string(flag) + " " + *path + " would overwrite the --input script " + o.input;
+        return std::nullopt;
     }
     return o;
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -160,13 +159,13 @@ int run(const Options& options) {
     }
 
     if (!options.dump_state.empty()) {
-        std::ofstream out(options.dump_state);
-        out << engine::dump_state(world).dump(2) << "\n";
-        if (!out) {
-            std::fprintf(stderr, "game: cannot write %s\n", options.dump_state.c_str());
+        std::string error = engine::write_state_dump(world, options.dump_state);
+        if (!error.empty()) {
+            std::fprintf(stderr, "game: --dump-state: %s\n", error.c_str());
             return 1;
         }
     }
+    if (!recorder.error().empty()) return 1;  // told when the write failed
     if (!world.load_error().empty()) return 1;
     if (options.autoplay) {
         won = won || level_finished(world);

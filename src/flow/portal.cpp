@@ -4,6 +4,7 @@
 #include "flow/actual_scene.hpp"
 #include "flow/scene_plan.hpp"
 #include "flow/ui_management.hpp"
+#include "platform/progress_store.hpp"
 
 namespace game {
 
@@ -20,8 +21,16 @@ void portal::on_start() {
 
 void portal::on_overlap_begin(engine::GameObject& other) {
     if (other.tag != "Player") return;
+    if (ui_management* ui = ui_management::inst.get()) ui->mission_complete();
+    {
+        engine::StoreGroup exit(store());
+        save_exit();
+    }
+    store().backup();
+}
+
+void portal::save_exit() {
     ui_management* ui = ui_management::inst.get();
-    if (ui) ui->mission_complete();
 
     // The zone picked on the zone-select screen, not the zone of this level: a
     // level reached across a zone boundary writes a key that opens nothing.
@@ -42,6 +51,15 @@ void portal::on_overlap_begin(engine::GameObject& other) {
         store().set_int("money", store().get_int("money") + ui->coins00);
         coins = true;
     }
+    tell_listeners();
+}
+
+void portal::tell_listeners() {
+    engine::World& w = world();
+    for (engine::Obj h : w.objects())
+        if (const engine::GameObject* o = w.get(h))
+            for (const auto& c : o->components())
+                if (auto* listener = dynamic_cast<level_exit_listener*>(c.get())) listener->on_level_exit();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "flow/shop_defense.hpp"
 
 #include "flow/shop_manager.hpp"
+#include "platform/progress_store.hpp"
 
 namespace game {
 
@@ -29,18 +30,27 @@ void shop_defense::verify() {
     }
 }
 
+// A purchase's three writes are saved together: never owned but not paid for.
 void shop_defense::buy_defence(const char* key, int price, int less_damage) {
-    store().set_string(key, "true");
-    store().set_int("money", store().get_int("money") - price);
-    store().set_int("damage", store().get_int("damage") - less_damage);
+    {
+        engine::StoreGroup purchase(store());
+        store().set_string(key, "true");
+        store().set_int("money", store().get_int("money") - price);
+        store().set_int("damage", store().get_int("damage") - less_damage);
+    }
+    store().backup();
     if (engine::GameObject* m = buy_def_message.get()) m->set_active(true);
     verify();
 }
 
 void shop_defense::buy_attack(const char* key, int price) {
-    store().set_string(key, "true");
-    store().set_int("money", store().get_int("money") - price);
-    store().set_float("atk", store().get_float("atk") + 0.5f);
+    {
+        engine::StoreGroup purchase(store());
+        store().set_string(key, "true");
+        store().set_int("money", store().get_int("money") - price);
+        store().set_float("atk", store().get_float("atk") + 0.5f);
+    }
+    store().backup();
     if (engine::GameObject* m = buy_atk_message.get()) m->set_active(true);
     verify();
 }

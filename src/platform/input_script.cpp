@@ -1,8 +1,10 @@
 #include "platform/input_script.hpp"
 
 #include <charconv>
-#include <fstream>
+#include <cmath>
 #include <sstream>
+
+#include "platform/files/bounded_files.hpp"
 
 namespace engine {
 
@@ -12,14 +14,25 @@ bool parse_number(const std::string& s, std::int64_t& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// Touches land on the 1280x720 screen; a pointer dragged outside the window may be off
+// it by a screen or so, never by more.
+constexpr float kMostTouchOffScreen = 10000;
+
 bool parse_float(const std::string& s, float& out) {
     try {
         std::size_t used = 0;
         out = std::stof(s, &used);
-        return used == s.size();
+        return used == s.size() && std::isfinite(out) && std::fabs(out) <= kMostTouchOffScreen;
     } catch (...) {
         return false;
     }
+}
+
+// A word of a bad line as a message quotes it: a line may be any length.
+std::string quote(const std::string& word) {
+    constexpr std::size_t kMostShown = 40;
+    if (word.size() <= kMostShown) return "'" + word + "'";
+    return "'" + word.substr(0, kMostShown) + "...' (" + std::to_string(word.size()) + " characters)";
 }
 
 std::optional<ScriptEvent::Phase> parse_phase(const std::string& s, bool allow_move) {
@@ -40,12 +53,12 @@ const char* phase_name(ScriptEvent::Phase p) {
 
 // Parses one non-empty line into `e`; returns "" or what is wrong.
 std::string parse_line(const std::vector<std::string>& w, ScriptEvent& e) {
-    if (!parse_number(w[0], e.tick) || e.tick < 0) return "'" + w[0] + "' is not a tick number";
+    if (!parse_number(w[0], e.tick) || e.tick < 0) return quote(w[0]) + " is not a tick number";
     if (w.size() < 3) return "expected '<tick> <key> down|up'";
     if (w[1] == "button") {
         if (w.size() != 4) return "expected '<tick> button <name> down|up'";
         auto ph = parse_phase(w[3], false);
-        if (!ph) return "expected down or up, got '" + w[3] + "'";
+        if (!ph) return "expected down or up, got " + quote(w[3]);
         e.kind = ScriptEvent::Kind::Button;
         e.name = w[2];
         e.phase = *ph;
@@ -55,9 +68,9 @@ std::string parse_line(const std::vector<std::string>& w, ScriptEvent& e) {
         if (w.size() != 6) return "expected '<tick> touch <finger> <x> <y> down|move|up'";
         std::int64_t finger = 0;
         if (!parse_number(w[2], finger) || finger < 0 || finger > 9) return "finger must be 0-9";
-        if (!parse_float(w[3], e.x) || !parse_float(w[4], e.y)) return "touch position must be two numbers";
+        if (!parse_float(w[3], e.x) || !parse_float(w[4], e.y)) return "touch position must be two finite numbers from -10000 to 10000";
         auto ph = parse_phase(w[5], true);
-        if (!ph) return "expected down, move or up, got '" + w[5] + "'";
+        if (!ph) return "expected down, move or up, got " + quote(w[5]);
         e.kind = ScriptEvent::Kind::Touch;
         e.finger = int(finger);
         e.phase = *ph;
@@ -65,9 +78,9 @@ std::string parse_line(const std::vector<std::string>& w, ScriptEvent& e) {
     }
     if (w.size() != 3) return "expected '<tick> <key> down|up'";
     auto key = key_from_name(w[1]);
-    if (!key) return "unknown key '" + w[1] + "'";
+    if (!key) return "unknown key " + quote(w[1]);
     auto ph = parse_phase(w[2], false);
-    if (!ph) return "expected down or up, got '" + w[2] + "'";
+    if (!ph) return "expected down or up, got " + quote(w[2]);
     e.kind = ScriptEvent::Kind::Key;
     e.key = *key;
     e.phase = *ph;
@@ -103,14 +116,13 @@ std::optional<InputScript> parse_input_script(const std::string& text, const std
 }
 
 std::optional<InputScript> load_input_script(const std::string& path, std::string& error) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        error = path + ": cannot be read";
-        return std::nullopt;
+    std::string text;
+    switch (files::read_bounded(path, kMaxInputScriptBytes, text, error)) {
+        case files::ReadStatus::ok: return parse_input_script(text, path, error);
+        case files::ReadStatus::missing: error = path + ": no such file"; break;
+        case files::ReadStatus::refused: break;
     }
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    return parse_input_script(ss.str(), path, error);
+    return std::nullopt;
 }
 
 std::string format_event(const ScriptEvent& e) {

@@ -35,6 +35,9 @@ struct InputScript {
 /// "<file>:<line>: <what is wrong>".
 std::optional<InputScript> parse_input_script(const std::string& text, const std::string& file_name,
                                               std::string& error);
+/// @brief Longest script read: an hour of recorded play is about a megabyte.
+constexpr std::size_t kMaxInputScriptBytes = 32 * 1024 * 1024;
+/// @brief Reads and parses `path`; a folder, a missing file or one over the cap is refused.
 std::optional<InputScript> load_input_script(const std::string& path, std::string& error);
 std::string format_event(const ScriptEvent& e);
 

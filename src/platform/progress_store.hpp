@@ -2,7 +2,8 @@
 // The progress store: a lasting map from text keys to int, float or string values.
 //
 // A missing key reads as 0, 0.0f or "" by the type asked for; a key stored with
-// another type also reads as missing. Every write is committed before it returns.
+// another type also reads as missing. Every write is committed before it returns,
+// except inside a group (`StoreGroup`), whose writes are committed together at its end.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,13 +52,14 @@ std::unique_ptr<ProgressStore> make_memory_store();
 /// @brief Opens (or creates) the SQLite store at `path`.
 ///
 /// `backup()` keeps two copies beside it, `<path>.bak1` (the newer) and `<path>.bak2`.
-/// A file that cannot be opened, fails its integrity check or belongs to something else
+/// A file that cannot be read, fails its integrity check or belongs to something else
 /// is moved aside (with its -wal and -shm files) under a new name, never deleted; a
 /// message naming the file and the problem goes to stderr and the newest backup that
-/// passes its check takes its place, else a fresh store. A missing file with a backup
-/// beside it is restored too. A read-only file is kept aside and its progress carried
-/// over into a new, writable file. If no file can be written, the game goes on with a
-/// memory store holding whatever progress could be read. Never returns null.
+/// passes its check takes its place, else a fresh store. A missing file, or a 0-byte
+/// one, with a backup beside it is restored too. A sound file that cannot be written
+/// (read-only file, folder or mount), or one another running game holds (`<path>.lock`),
+/// is left as it is and the game goes on with a memory store holding its progress, as
+/// it does when no file can be written at all. Never returns null.
 std::unique_ptr<ProgressStore> open_sqlite_store(const std::string& path);
 
 /// @brief The store's path: `--store` wins, then $GAME_STORE, then

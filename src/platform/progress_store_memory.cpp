@@ -1,5 +1,7 @@
 // In-memory progress store: used by tests, as the fallback when no file can be
-// used, and as the read cache inside the SQLite store.
+// used, and as the read cache inside the SQLite store. Groups of writes need nothing
+// here (the base's begin_group()/end_group() do nothing): every write is in place at
+// once and there is nothing to commit.
 #include "platform/progress_store.hpp"
 
 #include <functional>

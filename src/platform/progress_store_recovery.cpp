@@ -6,6 +6,7 @@
 // store in memory. Every step that changes files says so in one line on stderr.
 #include <sys/stat.h>
 
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -173,36 +174,42 @@ std::unique_ptr<ProgressStore> restore_or_start_fresh(const std::string& path, c
                            readable);
 }
 
-// A sound file that cannot be written: its progress moves into a new file at its path.
-std::unique_ptr<ProgressStore> carry_over(const std::string& path) {
-    const std::string placing = path + ".restoring";
-    std::string error = sqlite_store::copy_database_file(path, placing);
-    std::string aside;
-    if (error.empty()) aside = move_aside(path, error);
-    if (!aside.empty()) {
-        error = sqlite_store::rename_synced(placing, path);
+// -wal and -shm are the store's own files; SQLite refuses links there, so a link is
+// something else's and is moved out of the way (never followed, never deleted).
+std::string move_stray_links(const std::string& path) {
+    std::string notes;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string at = path + suffix;
         std::error_code ec;
-        if (!error.empty()) fs::rename(aside, path, ec);  // put the original back where it was
+        if (!fs::is_symlink(fs::symlink_status(at, ec))) continue;
+        const std::string aside = at + ".link-" + local_time(std::time(nullptr), "%Y%m%d-%H%M%S");
+        fs::rename(at, aside, ec);
+        notes += ec ? "; cannot move the link " + at + " aside (" + ec.message() + ")"
+                    : "; moved the link " + at + " aside as " + aside;
     }
-    if (!error.empty()) {
-        remove_store_files(placing);
-        const std::string readable = exists_any(path) ? path : aside;
-        return memory_fallback(path + " is read-only and no writable copy can be made beside it (" + error + ")",
-                               readable);
-    }
-    OpenResult opened = sqlite_store::open_file(path);
-    if (!opened.store) {
-        return memory_fallback(path + " is read-only; kept it as " + aside + " but cannot open its copy (" +
-                                   opened.problem.what + ")",
-                               aside);
-    }
-    say(path + " is read-only; kept it as " + aside + " and carried its progress over into a new " + path);
-    return std::move(opened.store);
+    return notes;
+}
+
+// A 0-byte file is what SQLite takes for a new, empty store; with a backup beside it it
+// is a store that lost its contents, and the backup is the player's progress.
+bool emptied_with_backup(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec)) || fs::file_size(path, ec) != 0 || ec) return false;
+    const auto wal_size = fs::file_size(path + "-wal", ec);
+    if (!ec && wal_size > 0) return false;  // the log may hold it all: SQLite reads it back
+    return any_backup(path);
+}
+
+// A file that passes its checks when only read (SQLITE_CANTOPEN may mean no -shm can be
+// made beside it) is sound: it is not moved aside.
+bool readable_here(const std::string& path) {
+    for (const bool immutable : {false, true})
+        if (!sqlite_store::read_file(path, nullptr, immutable)) return true;
+    return false;
 }
 
 std::unique_ptr<ProgressStore> open_or_recover(const std::string& path) {
-    if (path.empty()) return memory_fallback("no store path given");
-    make_parent_dirs(path);
+    if (const std::string notes = move_stray_links(path); !notes.empty()) say(path + ": a link at -wal or -shm" + notes);
 
     if (!exists_any(path)) {
         std::string lead = path + " is missing";
@@ -218,14 +225,22 @@ std::unique_ptr<ProgressStore> open_or_recover(const std::string& path) {
         // Otherwise a first launch: a fresh store, quietly.
     }
 
+    if (emptied_with_backup(path)) {
+        std::string move_error;
+        const std::string aside = move_aside(path, move_error);
+        if (aside.empty()) return memory_fallback(path + " is empty and could not be moved aside (" + move_error + ")",
+                                                  good_backup(path));
+        return restore_or_start_fresh(path, path + " is empty (0 bytes); kept it as " + aside);
+    }
+
     OpenResult first = sqlite_store::open_file(path);
     if (first.store) return std::move(first.store);
     const std::string& what = first.problem.what;
-    if (first.problem.read_only) return carry_over(path);
-    if (!first.problem.bad_file || !exists_any(path)) {
-        // The file may be sound (busy, an I/O error): play on with what it holds.
-        return memory_fallback("cannot open " + path + " (" + what + ")", path);
-    }
+    // A sound file that cannot be written (read-only file, folder or mount; busy; an I/O
+    // error) is left as it is: the game plays on with what it holds.
+    if (first.problem.read_only) return memory_fallback("cannot write " + path + " (" + what + ")", path);
+    if (!first.problem.bad_file || !exists_any(path)) return memory_fallback("cannot open " + path + " (" + what + ")", path);
+    if (readable_here(path)) return memory_fallback("cannot open " + path + " for writing (" + what + ")", path);
 
     std::string move_error;
     const std::string aside = move_aside(path, move_error);
@@ -245,7 +260,13 @@ std::string env_or_empty(const char* name) {
 
 std::unique_ptr<ProgressStore> open_sqlite_store(const std::string& path) {
     try {
-        return open_or_recover(path);
+        if (path.empty()) return memory_fallback("no store path given");
+        make_parent_dirs(path);
+        // Two games writing one store would each bank coins on top of their own copy of
+        // the balance; the second one reads the progress and saves nothing.
+        sqlite_store::StoreLock lock = sqlite_store::take_lock(path);
+        if (lock.in_use) return memory_fallback(path + " is in use by another running copy of the game", path);
+        return sqlite_store::keep_locked(open_or_recover(path), std::move(lock));
     } catch (const std::exception& e) {
         return memory_fallback("cannot open " + path + " (" + e.what() + ")");
     } catch (...) {

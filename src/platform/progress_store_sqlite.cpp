@@ -1,4 +1,5 @@
-// SQLite progress store: one table, every write its own durable transaction.
+// SQLite progress store: one table, every write (or group of writes) its own durable
+// transaction.
 //
 // Reads are served from an in-memory copy loaded at open, so a failing disk never
 // changes what the game sees; writes go to both, and a write the disk refuses stays
@@ -7,6 +8,7 @@
 #include "platform/progress_store_sqlite.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -181,6 +183,31 @@ std::optional<Problem> load_rows(sqlite3* db, ProgressStore& cache) {
     return std::nullopt;
 }
 
+// GAME_STORE_STOP="<group>.<write>" stops the game (SIGSTOP) in its <group>-th group of
+// writes since launch, before the group's <write>-th write, or with "<group>.commit" just
+// before the group goes to disk. The kill test of the game binary uses it to kill the
+// game in the middle of a level exit or a purchase; unset, nothing stops.
+struct StopPoint {
+    int group = 0;  // 0: never
+    int write = 0;  // 0: before the commit
+
+    static StopPoint from_env() {
+        StopPoint stop;
+        const char* text = std::getenv("GAME_STORE_STOP");
+        if (!text || !*text) return stop;
+        char* end = nullptr;
+        const long group = std::strtol(text, &end, 10);
+        if (group <= 0 || group > 1000000 || *end != '.') return stop;
+        const std::string rest = end + 1;
+        const long write = rest == "commit" ? 0 : std::strtol(rest.c_str(), &end, 10);
+        if (write < 0 || write > 1000000 || (rest != "commit" && *end != '\0')) return stop;
+        return {int(group), int(write)};
+    }
+    void at(int group_number, int write_number) const {
+        if (group != 0 && group == group_number && write == write_number) ::raise(SIGSTOP);
+    }
+};
+
 class SqliteStore final : public ProgressStore {
 public:
     SqliteStore(std::string path, DbHandle db, StmtHandle upsert, std::unique_ptr<ProgressStore> cache)
@@ -204,6 +231,18 @@ public:
         save(key, kind_string);
     }
 
+    void begin_group() override {
+        if (group_depth_++ > 0) return;
+        ++groups_;
+        group_writes_ = 0;
+    }
+    void end_group() override {
+        if (group_depth_ == 0) return;  // an end without a begin changes nothing
+        if (--group_depth_ > 0) return;
+        stop_.at(groups_, 0);
+        flush();
+    }
+
     // The copy is made under a temporary name and renamed into place, so a crash at any
     // point leaves every .bak file either the old copy or the new one, never half of one.
     bool backup() override {
@@ -225,23 +264,43 @@ public:
     }
 
 private:
+    // Inside a group a write waits for the group's end; then every row not yet on disk
+    // goes in one transaction, so a group (and a write the disk refused before, which
+    // may belong to an earlier group) is saved whole or not at all.
     void save(std::string_view key, Kind kind) {
+        if (group_depth_ > 0) stop_.at(groups_, ++group_writes_);
+        unsaved_[std::string(key)] = kind;
+        if (group_depth_ == 0) flush();
+    }
+
+    void flush() {
+        if (unsaved_.empty()) return;
         std::string error;
-        if (!write_row(key, kind, error)) {
-            unsaved_[std::string(key)] = kind;
+        if (!write_unsaved(error)) {
             warn_once(error);
             return;
         }
-        if (auto it = unsaved_.find(key); it != unsaved_.end()) unsaved_.erase(it);
-        retry_unsaved();
+        unsaved_.clear();
     }
 
-    // The disk took a write again: try the ones it refused before.
-    void retry_unsaved() {
-        std::string error;
-        for (auto it = unsaved_.begin(); it != unsaved_.end();) {
-            it = write_row(it->first, it->second, error) ? unsaved_.erase(it) : std::next(it);
+    bool write_unsaved(std::string& error) {
+        if (unsaved_.size() == 1) return write_row(unsaved_.begin()->first, unsaved_.begin()->second, error);
+        sqlite3* db = db_.get();
+        if (auto problem = run(db, "BEGIN IMMEDIATE")) {
+            error = problem->what;
+            return false;
         }
+        bool ok = true;
+        for (const auto& [key, kind] : unsaved_) ok = ok && write_row(key, kind, error);
+        if (ok) {
+            if (auto problem = run(db, "COMMIT")) {
+                error = problem->what;
+                ok = false;
+            }
+        }
+        // A failed statement or commit may leave the transaction open: nothing of it may stay.
+        if (!ok && !sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
+        return ok;
     }
 
     // The value is bound from the cache, which already holds it.
@@ -276,7 +335,11 @@ private:
     DbHandle db_;
     StmtHandle upsert_;  // declared after db_ so it is finalized first
     std::unique_ptr<ProgressStore> cache_;
-    std::map<std::string, Kind, std::less<>> unsaved_;
+    std::map<std::string, Kind, std::less<>> unsaved_;  // written to the cache, not yet to disk
+    int group_depth_ = 0;
+    int groups_ = 0;        // groups begun since the store was opened
+    int group_writes_ = 0;  // writes in the open group
+    StopPoint stop_ = StopPoint::from_env();
     bool warned_ = false;
     bool backup_warned_ = false;
 };

@@ -3,6 +3,7 @@
 // uses platform/progress_store.hpp only.
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "platform/progress_store.hpp"
@@ -42,6 +43,22 @@ std::string rename_synced(const std::string& from, const std::string& to);
 
 /// @brief True if anything (file, folder, link) is at `path`.
 bool exists_any(const std::string& path);
+
+/// @brief `<path>.lock`, locked (fcntl) by the one game process that writes the store.
+struct StoreLock {
+    int fd = -1;          ///< -1: no lock taken (the lock file cannot be made here)
+    bool in_use = false;  ///< another process holds it
+    StoreLock() = default;
+    StoreLock(StoreLock&& other) noexcept : fd(other.fd), in_use(other.in_use) { other.fd = -1; }
+    StoreLock& operator=(StoreLock&&) = delete;
+    ~StoreLock();
+};
+
+/// @brief Takes the lock of the store at `path` without waiting.
+StoreLock take_lock(const std::string& path);
+
+/// @brief `store`, holding `lock` for as long as it lives.
+std::unique_ptr<ProgressStore> keep_locked(std::unique_ptr<ProgressStore> store, StoreLock lock);
 
 /// @brief The suffixes of the rotating backup copies, newest first.
 inline constexpr const char* kBackupSuffixes[] = {".bak1", ".bak2"};

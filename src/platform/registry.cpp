@@ -1,5 +1,10 @@
 #include "platform/registry.hpp"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "platform/game_object.hpp"
 
 namespace engine {
@@ -24,14 +29,24 @@ json dump_fields(const Component& c) {
     return out;
 }
 
+namespace {
+// A number that becomes infinite (1e39) or wraps around as a float or an int would reach
+// the physics and the game's arithmetic as garbage.
+bool fits_float(const json& j) { return j.is_number() && std::fabs(j.get<double>()) <= FLT_MAX; }
+}  // namespace
+
 std::string FieldCodec<float>::read(const json& j, float& out, FieldContext&) {
     if (!j.is_number()) return "expected a number";
+    if (!fits_float(j)) return "the number " + j.dump() + " is beyond a float's range";
     out = j.get<float>();
     return "";
 }
 
 std::string FieldCodec<int>::read(const json& j, int& out, FieldContext&) {
     if (!j.is_number_integer()) return "expected a whole number";
+    const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                                             : j.get<std::int64_t>() >= INT_MIN && j.get<std::int64_t>() <= INT_MAX;
+    if (!fits) return "the number " + j.dump() + " is beyond a whole number's range";
     out = j.get<int>();
     return "";
 }
@@ -55,6 +70,7 @@ std::string read_floats(const json& j, float* out, std::size_t min_n, std::size_
                (min_n == max_n ? "" : " or " + std::to_string(max_n)) + " numbers";
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return "expected numbers";
+        if (!fits_float(j[i])) return "the number " + j[i].dump() + " is beyond a float's range";
         out[i] = j[i].get<float>();
     }
     return "";

@@ -1,5 +1,6 @@
 #include "platform/state_dump.hpp"
 
+#include "platform/files/bounded_files.hpp"
 #include "platform/game_object.hpp"
 #include "platform/registry.hpp"
 #include "platform/world.hpp"
@@ -29,6 +30,10 @@ nlohmann::json dump_state(const World& world) {
             {"scene", world.active_scene()},
             {"scene_name", world.active_scene_name()},
             {"objects", objects}};
+}
+
+std::string write_state_dump(const World& world, const std::string& path) {
+    return files::write_replacing(path, dump_state(world).dump(2) + "\n");
 }
 
 }  // namespace engine

@@ -247,6 +247,55 @@ TEST_F(SqliteStoreTest, EachWriteIsCommittedAtOnceWithTheTypeKept) {
     EXPECT_EQ(rows, (std::vector<std::string>{"best_time:real", "coins:integer", "name:text"}));
 }
 
+// The keys another connection finds in the file, with their values as text.
+std::vector<std::string> rows_on_disk(const fs::path& path) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> rows;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return {"cannot open"};
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM progress ORDER BY key", -1, &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            rows.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) + "=" +
+                           reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Inside a group each write is read back at once but reaches the file only when the
+// outermost group ends, all together; a store opened again has all of it.
+TEST_F(SqliteStoreTest, GroupedWritesReachTheFileTogetherAtTheOutermostEnd) {
+    auto store = engine::open_sqlite_store(path_.string());
+    store->set_int("money", 100);
+    {
+        engine::StoreGroup exit(*store);
+        store->set_int("zone01_level2", 1);
+        store->set_int("money", store->get_int("money") + 111);
+        EXPECT_EQ(store->get_int("money"), 211) << "a read inside the group sees the write";
+        {
+            engine::StoreGroup inner(*store);
+            store->set_float("best_time.zone01_level1", 56.7f);
+        }
+        EXPECT_EQ(rows_on_disk(path_), (std::vector<std::string>{"money=100"})) << "an inner end commits nothing";
+        store->set_int("ads_portal", 2);
+    }
+    EXPECT_EQ(rows_on_disk(path_), (std::vector<std::string>{"ads_portal=2", "best_time.zone01_level1=56.7000007629395",
+                                                              "money=211", "zone01_level2=1"}));
+    store->end_group();  // one end too many changes nothing
+    store->set_int("money", 5);
+    EXPECT_EQ(rows_on_disk(path_).at(2), "money=5") << "outside a group a write commits at once again";
+    store.reset();
+    auto reopened = engine::open_sqlite_store(path_.string());
+    EXPECT_EQ(reopened->get_int("zone01_level2"), 1);
+    EXPECT_FLOAT_EQ(reopened->get_float("best_time.zone01_level1"), 56.7f);
+
+    // The memory store reads each write at once too, inside groups or not.
+    auto memory = engine::make_memory_store();
+    engine::StoreGroup group(*memory);
+    memory->set_int("money", 7);
+    EXPECT_EQ(memory->get_int("money"), 7);
+}
+
 // Whatever is wrong with the file, it is kept byte for byte under a new name (with
 // its -wal), the problem is reported, and a working store takes its place.
 TEST_F(SqliteStoreTest, BadFileIsKeptAsideAndAFreshStoreStarts) {

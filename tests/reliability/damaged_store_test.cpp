@@ -163,8 +163,8 @@ TEST_F(DamagedStore, BackupsRotateNewestFirstAsSelfContainedFiles) {
 
     std::set<std::string> files;
     for (const auto& entry : fs::directory_iterator(dir_.path())) files.insert(entry.path().filename().string());
-    EXPECT_EQ(files, (std::set<std::string>{"progress.db", "progress.db.bak1", "progress.db.bak2"}))
-        << "no journal, -wal or half-made copy may stay beside the backups";
+    EXPECT_EQ(files, (std::set<std::string>{"progress.db", "progress.db.bak1", "progress.db.bak2", "progress.db.lock"}))
+        << "no journal, -wal or half-made copy may stay beside the backups (the lock file stays)";
     EXPECT_FALSE(engine::make_memory_store()->backup()) << "a memory store has nothing to copy";
 }
 
@@ -285,9 +285,10 @@ TEST_F(DamagedStore, DamagedNewerBackupFallsBackToTheOlderOne) {
     EXPECT_NE(log.find(path_.string() + " is missing"), std::string::npos) << log;
 }
 
-// A sound file the game may not write: nothing in it is lost, not even what came after
-// the last backup. It is kept aside and its progress carried over into a writable file.
-TEST_F(DamagedStore, ReadOnlyFileIsCarriedOverIntoAWritableOne) {
+// A sound file the game may not write (a read-only file or mount): the game plays on with
+// all of its progress, even what came after the last backup, in memory, says so, and
+// leaves the file exactly as it was: it is not damaged, so it is not moved aside.
+TEST_F(DamagedStore, ReadOnlyFileIsPlayedOnInMemoryAndLeftAsItIs) {
     make_history(1);
     const std::string original = read_bytes(path_);
     fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -296,17 +297,15 @@ TEST_F(DamagedStore, ReadOnlyFileIsCarriedOverIntoAWritableOne) {
 
     std::string log;
     auto store = open_quietly(path_, &log);
-    EXPECT_TRUE(holds(*store, latest));
-    const std::set<fs::path> kept = kept_aside(dir_.path());
-    ASSERT_EQ(kept.size(), 1u) << log;
-    EXPECT_EQ(read_bytes(*kept.begin()), original);
-    EXPECT_NE(log.find(path_.string() + " is read-only"), std::string::npos) << log;
-    EXPECT_NE(log.find(kept.begin()->string()), std::string::npos) << log;
+    EXPECT_TRUE(holds(*store, latest)) << log;
+    EXPECT_TRUE(kept_aside(dir_.path()).empty()) << log;
+    EXPECT_NE(log.find("cannot write " + path_.string()), std::string::npos) << log;
+    EXPECT_NE(log.find("will not be saved"), std::string::npos) << log;
 
     store->set_int("money", 7);
-    store = open_quietly(path_);
     EXPECT_EQ(store->get_int("money"), 7);
-    EXPECT_TRUE(can_write(path_));
+    store.reset();
+    EXPECT_EQ(read_bytes(path_), original);
 }
 
 // In a folder the game may not write either, the progress is still read and played on.

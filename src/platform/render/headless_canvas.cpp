@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/files/bounded_files.hpp"
 #include "platform/ui/ui_assets.hpp"
 #include "platform/ui/ui_system.hpp"
 
@@ -51,8 +52,25 @@ Pixel HeadlessCanvas::pixel(int x, int y) const {
 
 std::string HeadlessCanvas::save_png(const std::string& path) const {
     if (!surface_) return error_;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) return "cannot write " + path + ": " + IMG_GetError();
-    return "";
+    // Made in memory, then written as a new file renamed over `path`: the image library
+    // does not tell a failed write (a full disk gives a cut-off file and success).
+    std::string png;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) return "cannot write " + path + ": " + SDL_GetError();
+    out->hidden.unknown.data1 = &png;
+    out->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->size = [](SDL_RWops* rw) -> Sint64 { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+    out->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 { return rw->size(rw); };  // written straight through
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_, out, 1) != 0) return "cannot write " + path + ": " + IMG_GetError();
+    return files::write_replacing(path, png);
 }
 
 namespace {

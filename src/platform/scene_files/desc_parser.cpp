@@ -28,7 +28,13 @@ int tree_depth(const ObjectDesc& d) {
     return 1 + deepest;
 }
 
-bool finite_number(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+// Positions, scales and angles far beyond any level (1e39 is infinite as a float) would
+// reach the physics as infinities; they are refused here, before anything is built.
+constexpr double kMostPlacement = 1e6;
+
+bool finite_number(const json& j) {
+    return j.is_number() && std::isfinite(j.get<double>()) && std::fabs(j.get<double>()) <= kMostPlacement;
+}
 
 // [x, y] or [x, y, z]; a missing z takes `z`.
 bool read_vec(const json& j, float z, Vec3& out) {
@@ -37,6 +43,18 @@ bool read_vec(const json& j, float z, Vec3& out) {
         if (!finite_number(v)) return false;
     out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : z};
     return true;
+}
+
+// Said only when the numbers are there but too large, so the usual message stays short.
+std::string range_note(const json& j) {
+    bool too_large = false;
+    auto check = [&](const json& v) { too_large = too_large || (v.is_number() && !finite_number(v)); };
+    if (j.is_array() && j.size() <= 3) {
+        for (const json& v : j) check(v);
+    } else if (!j.is_array()) {
+        check(j);
+    }
+    return too_large ? " with numbers from -1000000 to 1000000, got " + j.dump() : "";
 }
 
 bool allowed(const std::string& key, std::initializer_list<const char*> keys) {
@@ -188,15 +206,15 @@ void DescParser::parse_object(const json& j, const std::string& where, ObjectDes
             fail(at + ": \"active\" must be true or false");
     }
     if (auto it = j.find("position"); it != j.end())
-        if (!read_vec(*it, 0, out.position)) fail(at + ": \"position\" must be [x, y] or [x, y, z]");
+        if (!read_vec(*it, 0, out.position)) fail(at + ": \"position\" must be [x, y] or [x, y, z]" + range_note(*it));
     if (auto it = j.find("rotation"); it != j.end()) {
         if (finite_number(*it))
             out.rotation = it->get<float>();
         else
-            fail(at + ": \"rotation\" must be a number (degrees)");
+            fail(at + ": \"rotation\" must be a number (degrees)" + range_note(*it));
     }
     if (auto it = j.find("scale"); it != j.end())
-        if (!read_vec(*it, 1, out.scale)) fail(at + ": \"scale\" must be [x, y] or [x, y, z]");
+        if (!read_vec(*it, 1, out.scale)) fail(at + ": \"scale\" must be [x, y] or [x, y, z]" + range_note(*it));
     if (auto it = j.find("components"); it != j.end()) parse_components(*it, at, out);
     if (auto it = j.find("children"); it != j.end()) parse_children(*it, where, at, out, depth);
 }

@@ -1,9 +1,8 @@
 #include "platform/scene_files/json_file.hpp"
 
 #include <cctype>
-#include <fstream>
-#include <system_error>
-#include <filesystem>
+
+#include "platform/files/bounded_files.hpp"
 
 namespace engine {
 
@@ -95,23 +94,14 @@ bool parse_json_text(std::string_view text, const std::string& display, json& ou
 }
 
 ReadStatus read_json_file(const std::string& path, const std::string& display, json& out, std::string& error) {
-    error.clear();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return ReadStatus::missing;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = display + ": cannot be read";
-        return ReadStatus::refused;
-    }
-    if (size > kMaxDataFileBytes) {
-        error = display + ": larger than " + std::to_string(kMaxDataFileBytes / (1024 * 1024)) + " MB";
-        return ReadStatus::refused;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(std::size_t(size), '\0');
-    if (!in.read(text.data(), std::streamsize(size))) {
-        error = display + ": cannot be read";
-        return ReadStatus::refused;
+    std::string text;
+    switch (files::read_bounded(path, kMaxDataFileBytes, text, error)) {
+        case files::ReadStatus::ok: break;
+        case files::ReadStatus::missing: return ReadStatus::missing;
+        case files::ReadStatus::refused:
+            // Named as the caller names the file, with the reason read_bounded gave.
+            if (error.compare(0, path.size(), path) == 0) error = display + error.substr(path.size());
+            return ReadStatus::refused;
     }
     return parse_json_text(text, display, out, error) ? ReadStatus::ok : ReadStatus::refused;
 }

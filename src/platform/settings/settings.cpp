@@ -8,10 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <type_traits>
+
+#include "platform/files/bounded_files.hpp"
 
 namespace engine::settings {
 
@@ -278,7 +279,9 @@ bool Settings::assists_off() const {
 
 Settings parse(const std::string& text, const std::string& file, std::vector<std::string>& problems) {
     Settings s;
-    std::istringstream in(text);
+    // A byte order mark some editors write is not part of the first line.
+    constexpr std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string line, section;
     int number = 0;
     auto problem = [&](const std::string& what) { problems.push_back(file + ":" + std::to_string(number) + ": " + what); };
@@ -347,12 +350,16 @@ std::string default_path() {
 }
 
 Settings load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return Settings();
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string text, error;
+    switch (files::read_bounded(path, kMaxSettingsBytes, text, error)) {
+        case files::ReadStatus::ok: break;
+        case files::ReadStatus::missing: return Settings();  // a first launch
+        case files::ReadStatus::refused:
+            std::fprintf(stderr, "settings: %s; using the defaults\n", error.c_str());
+            return Settings();
+    }
     std::vector<std::string> problems;
-    Settings s = parse(text.str(), path, problems);
+    Settings s = parse(text, path, problems);
     for (const std::string& p : problems) std::fprintf(stderr, "settings: %s\n", p.c_str());
     return s;
 }
@@ -362,22 +369,12 @@ bool save(const std::string& path, const Settings& s) {
     std::error_code ec;
     const fs::path p(path);
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    // Written aside and renamed, so a crash mid-write never leaves half a file.
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::trunc);
-        out << to_ini(s);
-        if (!out) {
-            std::fprintf(stderr, "settings: cannot write %s\n", tmp.c_str());
-            return false;
-        }
-    }
-    fs::rename(tmp, p, ec);
-    if (ec) {
-        std::fprintf(stderr, "settings: cannot write %s: %s\n", path.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
+    // A new file beside it, renamed over it: a crash never leaves half a file, and a
+    // link planted at a fixed temporary name cannot redirect the write.
+    const std::string error = files::write_replacing(path, to_ini(s));
+    if (error.empty()) return true;
+    std::fprintf(stderr, "settings: %s\n", error.c_str());
+    return false;
 }
 
 Settings& current() { return the_settings(); }

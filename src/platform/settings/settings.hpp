@@ -8,6 +8,7 @@
 // controls where the level scenes put them. A line that cannot be read is
 // reported on stderr with its file and line and its setting keeps its default;
 // the other lines still apply.
+#include <cstddef>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -82,8 +83,11 @@ std::string to_ini(const Settings& s);
 
 /// @brief $XDG_CONFIG_HOME/skyrunner/settings.ini (or ~/.config/...); "" when neither is set.
 std::string default_path();
+/// @brief The longest settings file read (the game writes about 3 KB).
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
 /// @brief Reads `path` (a missing file gives the defaults silently), reports its
-/// problems on stderr and returns what could be read.
+/// problems on stderr and returns what could be read. A folder, a file over the cap or
+/// one that cannot be read gives the defaults, with a message naming it.
 Settings load(const std::string& path);
 /// @brief Writes `s` to `path` (making its folder); false with a message on stderr if it cannot.
 bool save(const std::string& path, const Settings& s);
