@@ -80,7 +80,16 @@ GameObject* FocusNav::pick_new(const std::vector<GameObject*>& now) {
 
 void FocusNav::follow() {
     const std::vector<GameObject*> now = reachable();
-    if (!focused() && !now.empty()) {
+    // Buttons that came up beside the focused one (a panel that leaves it
+    // uncovered): the first of them takes the focus all the same.
+    GameObject* first_fresh = nullptr;
+    const bool screen_before = std::any_of(before_.begin(), before_.end(), [](const Obj& h) { return h.alive(); });
+    for (GameObject* o : now)
+        if (screen_before && !first_fresh && !contains(before_, o)) first_fresh = o;
+    if (GameObject* cur = focused(); cur && first_fresh) {
+        if (!contains(returns_, cur)) returns_.push_back(cur->handle());
+        focus_ = first_fresh->handle();
+    } else if (!focused() && !now.empty()) {
         GameObject* old = focus_.get();
         GameObject* next = pick_new(now);
         // The old focus is only covered (its panel is under the new one): come back to it.

@@ -5,11 +5,11 @@
 //
 // Only buttons a tap could reach are focusable: interactable, shown, and not
 // under a panel that blocks the pointer (a tap at the button's centre must land
-// on it). The focus follows what opens: when the focused button can no longer
-// be reached (a panel opened over it, or closed with it), `follow()` gives the
-// focus to the first button made among those that just became reachable (the
-// panel's first button), or back to the button it had before that panel; on a
-// new screen, to the largest button (its main action), the earliest among equals.
+// on it). The focus follows what opens: when buttons become reachable (a
+// panel opened) `follow()` gives the focus to the first made among them (the
+// panel's first button); when the focused one can no longer be reached (a panel
+// closed with it), back to the button it had before that panel; on a new
+// screen, to the largest button (its main action), the earliest among equals.
 #include <vector>
 
 #include "platform/handle.hpp"
