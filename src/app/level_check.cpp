@@ -1,12 +1,14 @@
 #include "app/level_check.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include <filesystem>
 #include <set>
 
+#include "app/gap_check.hpp"
 #include "app/game_setup.hpp"
 #include "audio/sfx.hpp"
 #include "bosses/boss_tower.hpp"
@@ -140,6 +142,15 @@ std::vector<std::string> check_level(int index, const std::string& asset_dir) {
         if (!last_ok) problem("yellow_shooter_boss closes the game but its 'last' is not set");
     } else if (exits == 0 && boss.empty()) {
         problem("no way to finish: neither a portal nor a boss");
+    }
+
+    for (const ClingGap& g : cling_gaps(world)) {
+        char where[160];
+        std::snprintf(where, sizeof where,
+                      "a %.1f-unit gap at x %.1f to %.1f over a pit, where the hero clings to the far wall: "
+                      "make it at least %.0f wide, fill it or bridge it",
+                      double(g.right - g.left), double(g.left), double(g.right), double(kMinPitWidth));
+        problem(where);
     }
 
     // Every template the objects name loads.

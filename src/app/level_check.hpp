@@ -2,7 +2,8 @@
 // `game --check-levels`: loads every level of the scene list (indices 9 to 44)
 // in a fresh world and checks what a level needs to be played and won: the
 // frame (hero, interface, camera, clean-up markers, sound player, kill plane),
-// every template it names, and a way to finish (an exit, or the zone's boss).
+// every template it names, a way to finish (an exit, or the zone's boss), and
+// no gap over a pit narrow enough for the hero to cling in (gap_check.hpp).
 // Each problem is one line naming the scene; the exit code is 0 or 1.
 #include <ostream>
 #include <string>
