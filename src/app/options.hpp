@@ -24,6 +24,7 @@ struct Options {
     std::string record;        // write the player's input here (--record)
     bool check_levels = false; // check every level scene and exit 0 or 1
     bool grant_upgrades = false; // start with all six shop upgrades bought (docs/levels.md)
+    int upgrades = 0;            // --upgrades N: start with the N cheapest bought (0: none)
     long soak_ticks = -1;      // --soak: play this many ticks of everything and check for leaks (-1: no)
 };
 

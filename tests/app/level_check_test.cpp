@@ -2,11 +2,14 @@
 // piece it needs; the real levels pass it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <sstream>
 #include <functional>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/coin_curve.hpp"
 #include "app/level_check.hpp"
 
 namespace {
@@ -56,6 +59,41 @@ TEST(LevelCheck, EveryLevelOfTheGamePasses) {
     for (int index = 9; index <= 44; ++index) {
         const auto problems = game::check_level(index);
         EXPECT_TRUE(problems.empty()) << problems.front();
+    }
+}
+
+TEST(LevelCheck, TheShippedLevelsHoldCoinsAboveTheCheapestUpgradesLine) {
+    std::array<int, 6> zone_coins{};
+    for (int index = 9; index <= 44; ++index) {
+        int coins = 0;
+        game::check_level(index, GAME_ASSET_DIR, &coins);
+        zone_coins[std::size_t((index - 9) / 6)] += coins;
+    }
+    std::ostringstream curve;
+    const auto short_of_coins = game::coin_curve::check(zone_coins, curve);
+    EXPECT_TRUE(short_of_coins.empty()) << short_of_coins.front() << "\n" << curve.str();
+}
+
+TEST(LevelCheck, TheCoinCurveFailsWhereItDropsBelowTheCheapestUpgrades) {
+    struct Case {
+        const char* what;
+        std::array<int, 6> coins;
+        std::vector<std::string> short_in;  // the zones named in the problems
+    };
+    const Case cases[] = {
+        {"on the line everywhere", {0, 1800, 0, 2500, 0, 4000}, {}},
+        {"one coin short of Armor I by zone 2", {1000, 799, 1, 2500, 0, 4000}, {"zone02"}},
+        {"enough early, too few in the end", {5000, 0, 0, 0, 0, 3299}, {"zone06"}},
+        {"no coins at all", {}, {"zone02", "zone03", "zone04", "zone05", "zone06"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ostringstream out;
+        const auto problems = game::coin_curve::check(c.coins, out);
+        ASSERT_EQ(problems.size(), c.short_in.size()) << out.str();
+        for (std::size_t i = 0; i < problems.size(); ++i)
+            EXPECT_NE(problems[i].find("end of " + c.short_in[i]), std::string::npos) << problems[i];
+        EXPECT_NE(out.str().find("coin curve: zone06"), std::string::npos) << "every zone is printed";
     }
 }
 
