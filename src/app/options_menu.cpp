@@ -230,7 +230,7 @@ void options_menu::binding(int tab, int row, Action a, bool pad) {
                          const UxShared::Capture& c = ux_shared().capture;
                          if (c.active && c.pad == pad && c.action == a)
                              return tr(pad ? "bind.press_button" : "bind.press_key");
-                         return pad ? cur().pad[i] : cur().keys[i];
+                         return pad ? engine::input::pad_button_label(cur().pad[i]) : cur().keys[i];
                      }});
 }
 

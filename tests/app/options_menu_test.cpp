@@ -124,7 +124,7 @@ TEST_F(UxOptions, APadBindingTakesTheNextButtonAndThatButtonDoesNothingElse) {
     pad.handle(e);
     h.tick();
     EXPECT_FALSE(game::ux_shared().capture.active);
-    EXPECT_EQ(caption("ux_pad_shot"), "rightshoulder");
+    EXPECT_EQ(caption("ux_pad_shot"), "RB") << "shown as players know it";
     EXPECT_EQ(st::load(path).pad[std::size_t(st::Action::Shot)], "rightshoulder");
     EXPECT_EQ(focus.focused(), nullptr) << "the press chose the button; it pressed nothing in the menu";
 }
