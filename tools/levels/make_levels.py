@@ -305,7 +305,7 @@ def ui_panel(name, title, text, button_name, target, call, active):
                                                                   "pressed_sprite": "button_wide_pressed",
                                                                   "pressed_color": [255, 255, 255, 255],
                                                                   "label": "OK", "label_size": 32,
-                                                                  "label_color": [255, 255, 255]}},
+                                                                  "label_color": "#10301a"}},
                                     {"type": "button_call", "fields": {"target": target, "call": call}}]}]}]}
 
 
