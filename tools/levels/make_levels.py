@@ -285,7 +285,7 @@ def ui_panel(name, title, text, button_name, target, call, active):
                 "name": name + "_box",
                 "components": [{"type": "RectTransform", "fields": {"anchor": "center", "offset": [0, 0],
                                                                     "size": [760, 440]}},
-                               {"type": "Image", "fields": {"color": "#1c2140ff"}}],
+                               {"type": "Image", "fields": {"sprite": "panel"}}],
                 "children": [
                     {"name": name + "_title",
                      "components": [{"type": "RectTransform", "fields": {"anchor": "top", "offset": [0, 24],
