@@ -77,6 +77,8 @@ constexpr Entry kEnglish[] = {
     {"touch.more_opaque", "SOLID +"},
     {"touch.less_opaque", "SOLID -"},
     {"touch.reset", "RESET"},
+    {"touch.reset_all", "RESET ALL"},
+    {"touch.overlap", "{} and {} overlap: a touch there may press the wrong one"},
     {"touch.done", "DONE"},
     {"control.btn_left", "Left"},
     {"control.btn_right", "Right"},
