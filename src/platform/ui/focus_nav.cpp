@@ -82,10 +82,12 @@ void FocusNav::follow() {
     const std::vector<GameObject*> now = reachable();
     // Buttons that came up beside the focused one (a panel that leaves it
     // uncovered): the first of them takes the focus all the same.
+    // A screen still putting itself together in its first frames is no panel opening.
     GameObject* first_fresh = nullptr;
     const bool screen_before = std::any_of(before_.begin(), before_.end(), [](const Obj& h) { return h.alive(); });
+    screen_frames_ = screen_before ? screen_frames_ + 1 : 0;
     for (GameObject* o : now)
-        if (screen_before && !first_fresh && !contains(before_, o)) first_fresh = o;
+        if (screen_frames_ > kSettlingFrames && !first_fresh && !contains(before_, o)) first_fresh = o;
     if (GameObject* cur = focused(); cur && first_fresh) {
         if (!contains(returns_, cur)) returns_.push_back(cur->handle());
         focus_ = first_fresh->handle();

@@ -49,6 +49,8 @@ private:
     Obj focus_;
     std::vector<Obj> before_;     // what was reachable at the last follow()
     std::vector<Obj> returns_;    // the focus each open panel took it from, innermost last
+    int screen_frames_ = 0;       // follow() calls since the screen appeared
+    static constexpr int kSettlingFrames = 5;
 };
 
 }  // namespace engine::ui
