@@ -1,5 +1,7 @@
 #include "app/autoplay.hpp"
 
+#include "flow/upgrade_prices.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -56,11 +58,17 @@ Autoplayer::Autoplayer() {
     trace_ = t ? std::atoi(t) : 0;
 }
 
-void grant_upgrades(engine::ProgressStore& store) {
-    store.set_float("atk", 3.f);
-    store.set_int("damage", 15);
-    for (const char* key : {"atk1_active", "atk2_active", "atk3_active", "def1_active", "def2_active", "def3_active"})
-        store.set_string(key, "true");
+void grant_upgrades(engine::ProgressStore& store, int cheapest) {
+    int damage = upgrades::kNoUpgradeDamage;
+    float atk = upgrades::kNoUpgradeAtk;
+    for (int i = 0; i < cheapest && i < int(upgrades::kCheapestFirst.size()); ++i) {
+        const upgrades::Upgrade& u = upgrades::kCheapestFirst[std::size_t(i)];
+        damage -= u.less_damage;
+        atk += u.more_atk;
+        store.set_string(u.key, "true");
+    }
+    store.set_float("atk", atk);
+    store.set_int("damage", damage);
 }
 
 bool level_finished(engine::World& world) {

@@ -91,10 +91,11 @@ private:
     std::string last_action_;
 };
 
-/// @brief Writes what a player who has bought all six shop upgrades has:
-/// "atk" 3 (1.5 and three times 0.5), "damage" 15 (25 less 5, 3 and 2) and the
-/// six ownership flags. `--grant-upgrades`, for the longest boss fights.
-void grant_upgrades(engine::ProgressStore& store);
+/// @brief Writes what a player who has bought the `cheapest` cheapest shop
+/// upgrades has: their ownership flags, "atk" 1.5 plus 0.5 for each attack
+/// upgrade and "damage" 25 less what each defence upgrade takes off; all six
+/// give "atk" 3 and "damage" 15. `--upgrades N` (`--grant-upgrades`: all six).
+void grant_upgrades(engine::ProgressStore& store, int cheapest = 6);
 
 /// @brief True once the level is won: the mission-complete panel is showing.
 bool level_finished(engine::World& world);

@@ -5,6 +5,7 @@
 
 #include "app/safe_area.hpp"
 #include "app/texts.hpp"
+#include "app/ux_runtime.hpp"
 #include "app/ui_build.hpp"
 #include "app/ux_shared.hpp"
 #include "platform/settings/settings.hpp"
@@ -60,20 +61,29 @@ void hud_overlay::update_text() {
     ui_build::place(*t, 12.f + float(safe.left), 124.f + float(safe.top), 24.f + 12.f * float(line.size()), 32);
 }
 
+// A bright band inside a dark one, so that the frame reads on a pale sky and
+// on a dark panel alike.
 void hud_overlay::update_ring() {
     const UxShared& ux = ux_shared();
-    engine::GameObject* target = ux.focus && ux.focus_visible ? ux.focus->focused() : nullptr;
+    if (ux.focus) ux.focus->follow();
+    const bool menus = menu_mode(world());
+    engine::GameObject* target = ux.focus && ux.focus_visible && menus ? ux.focus->focused() : nullptr;
     engine::GameObject* ring = ring_.get();
     if (!target) {
         if (ring) ring->set_active(false);
         return;
     }
     if (!ring) {
-        ring = &ui_build::ring(world(), nullptr, "ux_focus_ring", {255, 216, 74, 255}, 5);
+        ring = &ui_build::ring(world(), nullptr, "ux_focus_ring", {20, 16, 40, 255}, kDark + kBright + kDark);
         ring_ = ring->handle();
+        ring_inner_ = ui_build::ring(world(), ring, "ux_focus_ring_inner", {255, 222, 60, 255}, kBright).handle();
     }
+    // The dark band hugs the button and rings the bright one from outside too.
     const engine::ui::Rect r = engine::ui::rect_of(*target);
-    ui_build::place(*ring, r.x - 6, r.y - 6, r.w + 12, r.h + 12);
+    const float out = kDark + kBright + kDark;
+    ui_build::place(*ring, r.x - out, r.y - out, r.w + 2 * out, r.h + 2 * out);
+    if (engine::GameObject* inner = ring_inner_.get())
+        ui_build::place(*inner, kDark, kDark, r.w + 2 * (kBright + kDark), r.h + 2 * (kBright + kDark));
     ring->set_active(true);
 }
 

@@ -4,6 +4,7 @@
 // around the button a pad or the keys have focused. Its objects are made after
 // everything else of a scene, so they draw on top, and go with the scene.
 #include "platform/behaviour.hpp"
+#include "platform/handle.hpp"
 
 namespace game {
 
@@ -17,6 +18,9 @@ private:
 
     engine::Obj text_;
     engine::Obj ring_;
+    engine::Obj ring_inner_;
+    static constexpr float kDark = 3;    // the dark bands' width, in interface pixels
+    static constexpr float kBright = 6;  // the bright band's
     std::int64_t next_refresh_ = 0;
 };
 

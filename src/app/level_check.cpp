@@ -1,12 +1,16 @@
 #include "app/level_check.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
 #include <filesystem>
 #include <set>
 
+#include "app/coin_curve.hpp"
+#include "app/gap_check.hpp"
 #include "app/game_setup.hpp"
 #include "audio/sfx.hpp"
 #include "bosses/boss_tower.hpp"
@@ -17,6 +21,7 @@
 #include "bosses/yellow_shooter_boss.hpp"
 #include "camera/cam_follow2.hpp"
 #include "flow/portal.hpp"
+#include "level_objects/coin.hpp"
 #include "flow/scene_plan.hpp"
 #include "flow/ui_management.hpp"
 #include "platform/game_object.hpp"
@@ -71,7 +76,7 @@ void named_templates(const nlohmann::json& j, const std::filesystem::path& dir, 
 }
 }  // namespace
 
-std::vector<std::string> check_level(int index, const std::string& asset_dir) {
+std::vector<std::string> check_level(int index, const std::string& asset_dir, int* coins) {
     std::vector<std::string> problems;
     register_all_types();
     engine::World world(engine::make_memory_store(), 1);
@@ -142,6 +147,16 @@ std::vector<std::string> check_level(int index, const std::string& asset_dir) {
         problem("no way to finish: neither a portal nor a boss");
     }
 
+    if (coins) *coins = count_of<coin>(world);
+    for (const ClingGap& g : cling_gaps(world)) {
+        char where[160];
+        std::snprintf(where, sizeof where,
+                      "a %.1f-unit gap at x %.1f to %.1f over a pit, where the hero clings to the far wall: "
+                      "make it at least %.0f wide, fill it or bridge it",
+                      double(g.right - g.left), double(g.left), double(g.right), double(kMinPitWidth));
+        problem(where);
+    }
+
     // Every template the objects name loads.
     const std::filesystem::path dir = std::filesystem::path(source->asset_dir()) / "templates";
     std::set<std::string> templates;
@@ -165,6 +180,7 @@ bool is_placeholder(int index) {
 
 int check_levels(std::ostream& out) {
     int failed = 0, total = 0, placeholders = 0;
+    std::array<int, 6> zone_coins{};
     for (int i = kFirstLevel; i <= kLastLevel; ++i) {
         ++total;
         if (is_placeholder(i)) {
@@ -172,13 +188,17 @@ int check_levels(std::ostream& out) {
             out << scene_plan::scene_names()[std::size_t(i)] << ": not built yet (placeholder scene)\n";
             continue;
         }
-        const auto problems = check_level(i);
+        int coins = 0;
+        const auto problems = check_level(i, GAME_ASSET_DIR, &coins);
         for (const auto& p : problems) out << p << '\n';
         if (!problems.empty()) ++failed;
+        zone_coins[std::size_t((i - kFirstLevel) / scene_plan::kLevelsPerZone)] += coins;
     }
+    const auto short_of_coins = coin_curve::check(zone_coins, out);
+    for (const auto& p : short_of_coins) out << p << '\n';
     out << "check-levels: " << total << " levels, " << (total - failed - placeholders) << " good, " << failed
         << " with problems, " << placeholders << " not built yet\n";
-    return failed == 0 ? 0 : 1;
+    return failed == 0 && short_of_coins.empty() ? 0 : 1;
 }
 
 }  // namespace game

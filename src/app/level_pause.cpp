@@ -26,10 +26,11 @@ bool pause_level(engine::World& world) {
     return true;
 }
 
-void toggle_level_pause(engine::World& world) {
+bool toggle_level_pause(engine::World& world) {
     ui_management* ui = pausable();
-    if (!ui) return;
-    if (ui->pause_control || world.time_scale() > 0) ui->uipause();
+    if (!ui || (!ui->pause_control && world.time_scale() <= 0)) return false;
+    ui->uipause();
+    return true;
 }
 
 }  // namespace game

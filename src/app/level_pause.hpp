@@ -15,7 +15,8 @@ namespace game {
 bool level_running(engine::World& world);
 /// @brief Pauses the running level; false (nothing done) if none is running.
 bool pause_level(engine::World& world);
-/// @brief The pause key: pauses a running level, or ends the interface's own pause.
-void toggle_level_pause(engine::World& world);
+/// @brief The pause key: pauses a running level, or ends the interface's own
+/// pause; false if it did neither.
+bool toggle_level_pause(engine::World& world);
 
 }  // namespace game

@@ -43,8 +43,10 @@ const char* usage() {
            "  --input FILE        scripted input (see docs/input-format.md)\n"
            "  --record FILE       write the keys and touches played to FILE, in that format\n"
            "  --replay FILE       play a recorded FILE back (the same as --input)\n"
-           "  --check-levels      check that every level loads and can be finished; exit 0 or 1\n"
+           "  --check-levels      check that every level loads and can be finished, refuse gaps\n"
+           "                      the hero can cling in, print the coin curve; exit 0 or 1\n"
            "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
+           "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6)\n"
            "  --soak TICKS        play every level and menu headless for TICKS ticks with seeded\n"
            "                      random input; check for leaks and memory growth; exit 0 or 1\n"
            "                      (a memory store unless --store is given)\n"
@@ -100,6 +102,12 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.check_levels = true;
         } else if (a == "--grant-upgrades") {
             o.grant_upgrades = true;
+        } else if (a == "--upgrades") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<int>(v, o.upgrades, 0, 6)) {
+                error = "--upgrades wants a whole number from 0 to 6, got '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--dump-state") {
             if (!value(o.dump_state)) return std::nullopt;
         } else if (a == "--screenshot") {

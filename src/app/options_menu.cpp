@@ -68,6 +68,27 @@ void options_menu::on_update() {
     }
     if (shown_revision_ != engine::settings::revision() || shown_capture_ != ux_shared().capture.active) refresh();
     mark_selected();
+    warn_overlaps();
+}
+
+// Two controls over each other take each other's touches: the editor says so
+// while it lasts (the layout is the player's to fix; nothing is moved for him).
+void options_menu::warn_overlaps() {
+    engine::GameObject* preview = preview_.get();
+    engine::ui::Text* warning = overlap_txt_.get();
+    if (!preview || !warning || !warning->object().active()) return;
+    std::string pair;
+    for (std::size_t i = 0; i < engine::settings::kTouchCount && pair.empty(); ++i)
+        for (std::size_t j = i + 1; j < engine::settings::kTouchCount && pair.empty(); ++j) {
+            engine::GameObject* a = preview->find_child(engine::settings::kTouchControls[i]);
+            engine::GameObject* b = preview->find_child(engine::settings::kTouchControls[j]);
+            if (!a || !b || !a->active() || !b->active()) continue;
+            const engine::ui::Rect ra = engine::ui::rect_of(*a), rb = engine::ui::rect_of(*b);
+            if (ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h)
+                pair = tr("touch.overlap", {tr(std::string("control.") + engine::settings::kTouchControls[i]),
+                                            tr(std::string("control.") + engine::settings::kTouchControls[j])});
+        }
+    if (warning->text != pair) warning->set_text(pair);
 }
 
 // The ring follows the picked control (the layout may just have moved it).
@@ -230,7 +251,7 @@ void options_menu::binding(int tab, int row, Action a, bool pad) {
                          const UxShared::Capture& c = ux_shared().capture;
                          if (c.active && c.pad == pad && c.action == a)
                              return tr(pad ? "bind.press_button" : "bind.press_key");
-                         return pad ? cur().pad[i] : cur().keys[i];
+                         return pad ? engine::input::pad_button_label(cur().pad[i]) : cur().keys[i];
                      }});
 }
 
@@ -279,12 +300,20 @@ void options_menu::build_editor(engine::GameObject& panel) {
             cur().touch[std::size_t(selected_)] = {};
             engine::settings::changed();
         });
+    ui_build::button(ui_build::node(w, &ed, "ux_touch_reset_all", A::TopLeft, {x, 84}, {150, 48}), tr("touch.reset_all"), 20)
+        .on_click(self_handle(), [] {
+            cur().touch = {};
+            engine::settings::changed();
+        });
     ui_build::button(ui_build::node(w, &ed, "ux_touch_done", A::TopRight, {-40, 20}, {140, 56}), tr("touch.done"), 24)
         .on_click(self_handle(), [this] { close_touch_editor(); });
     ui_build::label(ui_build::node(w, &ed, "ux_touch_title", A::Top, {0, 96}, {1100, 40}), tr("touch.title"), 28);
     engine::GameObject& sel = ui_build::node(w, &ed, "ux_touch_selected", A::Top, {0, 140}, {1100, 40});
     ui_build::label(sel, "", 28, A::Center, {255, 216, 74, 255});
     selected_txt_ = engine::Ref<engine::ui::Text>(sel.handle());
+    engine::GameObject& overlap = ui_build::node(w, &ed, "ux_touch_overlap", A::Top, {0, 184}, {1100, 40});
+    ui_build::label(overlap, "", 26, A::Center, {255, 120, 100, 255});
+    overlap_txt_ = engine::Ref<engine::ui::Text>(overlap.handle());
     marker_ = ui_build::ring(w, &ed, "ux_touch_marker", {255, 216, 74, 255}, 4).handle();
     ed.set_active(false);
 }

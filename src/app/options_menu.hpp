@@ -52,11 +52,13 @@ private:
     void action(int tab, int row, const char* label_id, std::function<void()> fn);
     void refresh();
     void mark_selected();
+    void warn_overlaps();
 
     engine::Obj panel_, screen_, editor_, preview_, marker_;
     std::vector<engine::Obj> pages_, tabs_;
     std::vector<Row> rows_;
     engine::Ref<engine::ui::Text> selected_txt_;
+    engine::Ref<engine::ui::Text> overlap_txt_;  // empty while no two controls overlap
     int selected_ = 2;
     bool pending_ = true;
     std::uint64_t shown_revision_ = 0;

@@ -18,6 +18,7 @@ engine::input::Gamepad::Hooks pad_hooks(engine::World& world, engine::ui::FocusN
         focus.move(dx, dy);
     };
     h.menu_press = [&focus] { focus.press(); };
+    h.menu_back = [&focus] { focus.press_close(); };
     h.unplugged = [&world] {
         if (!pause_level(world)) return;
         ux_shared().toast = tr("hud.pad_unplugged");

@@ -1,11 +1,14 @@
 #include "app/pause_key.hpp"
 
 #include "app/level_pause.hpp"
+#include "app/ux_shared.hpp"
+#include "platform/ui/focus_nav.hpp"
 
 namespace game {
 
 void pause_key::on_update() {
-    if (input().pressed(engine::Key::Escape)) toggle_level_pause(world());
+    if (!input().pressed(engine::Key::Escape) || toggle_level_pause(world())) return;
+    if (engine::ui::FocusNav* focus = ux_shared().focus) focus->press_close();
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The pause key (Escape, the pad's Start, a phone's back button, as bound):
 // pauses a running level through the level interface's pause and ends that
-// pause again. Does nothing outside levels and on the game-over and
-// mission-complete panels.
+// pause again. Elsewhere (a message, a menu's panel) it taps the close control
+// of what is on screen, if there is one.
 #include "platform/behaviour.hpp"
 
 namespace game {

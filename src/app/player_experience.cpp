@@ -6,6 +6,7 @@
 #include "app/hud_overlay.hpp"
 #include "app/jump_assist.hpp"
 #include "app/level_timer.hpp"
+#include "app/locked_zone_hint.hpp"
 #include "app/options_menu.hpp"
 #include "app/pause_key.hpp"
 #include "app/screen_layout.hpp"
@@ -39,6 +40,7 @@ void install_player_experience(engine::World& world) {
     ux.add<auto_fire>();
     ux.add<level_timer>();
     ux.add<options_menu>();
+    ux.add<locked_zone_hint>();
     ux.add<screen_layout>();
     ux.add<view_fit>();
     ux.add<hud_overlay>();

@@ -77,6 +77,8 @@ constexpr Entry kEnglish[] = {
     {"touch.more_opaque", "SOLID +"},
     {"touch.less_opaque", "SOLID -"},
     {"touch.reset", "RESET"},
+    {"touch.reset_all", "RESET ALL"},
+    {"touch.overlap", "{} and {} overlap: a touch there may press the wrong one"},
     {"touch.done", "DONE"},
     {"control.btn_left", "Left"},
     {"control.btn_right", "Right"},
@@ -91,6 +93,12 @@ constexpr Entry kEnglish[] = {
     {"hud.frame", "{} FPS  {} ms/frame  {} ms work"},
     {"hud.screenshot", "Screenshot: {}"},
     {"hud.pad_unplugged", "Controller disconnected"},
+    // a tap on a zone still locked: what opens it (in the gap under the zone cards)
+    {"zone.locked2", "Reach the tank at the end of zone 1 to open zone 2"},
+    {"zone.locked3", "Beat the tank, zone 1's boss, to open zone 3"},
+    {"zone.locked4", "Beat the giant eye, zone 2's boss, to open zone 4"},
+    {"zone.locked5", "Beat the fortress tower, zone 3's boss, to open zone 5"},
+    {"zone.locked6", "Beat the crowned slime, zone 4's boss, to open zone 6"},
     // authored scene labels (main menu, level interface)
     {"PLAY", "PLAY"},
     {"OPTIONS", "OPTIONS"},

@@ -166,7 +166,8 @@ bool UxRuntime::on_event(const SDL_Event& e) {
                 if (dx || dy) {
                     ux.focus_visible = true;
                     focus_.move(dx, dy);
-                } else if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE) && ux.focus_visible) {
+                } else if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER || sym == SDLK_SPACE) {
+                    ux.focus_visible = true;
                     focus_.press();
                 }
             }

@@ -39,7 +39,10 @@ int resolve_scene(const engine::World& world, const std::string& scene) {
 }
 
 void start_world(engine::World& world, const Options& options, int start) {
-    if (options.grant_upgrades) grant_upgrades(world.store());
+    if (options.grant_upgrades)
+        grant_upgrades(world.store());
+    else if (options.upgrades > 0)
+        grant_upgrades(world.store(), options.upgrades);
     install_player_experience(world);
     world.load_scene(start);
 }

@@ -18,8 +18,8 @@ float shot_damage(const engine::ProgressStore& store, const engine::GameObject& 
 
 engine::Obj find_player(const engine::World& w) { return w.find("player"); }
 
-void hurt(engine::Obj player) {
-    if (hpbar* bar = engine::Ref<hpbar>(player).get()) bar->lifebardown();
+void hurt(engine::Obj player, const engine::GameObject* from) {
+    if (hpbar* bar = engine::Ref<hpbar>(player).get()) bar->lifebardown(from);
 }
 
 void adopt_own_animator(engine::Ref<engine::Animator>& anim, engine::GameObject& self) {

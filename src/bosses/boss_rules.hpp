@@ -29,7 +29,7 @@ bool is_shot(const engine::GameObject& other);
 float shot_damage(const engine::ProgressStore& store, const engine::GameObject& shot, float charged_bonus);
 
 /// @brief One hit on the hero through its life bar.
-void hurt(engine::Obj player);
+void hurt(engine::Obj player, const engine::GameObject* from = nullptr);
 
 /// @brief The authored controller, else the one on the boss's own object: a
 /// template cannot name its own root (placed copies may be renamed).

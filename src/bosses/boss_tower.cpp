@@ -54,7 +54,7 @@ void boss_tower::damage(float loss) {
 
 // A solid tower: the hero's touch is a contact, the shots' an overlap.
 void boss_tower::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player);
+    if (other.tag == "Player") rules::hurt(player, &self());
 }
 
 void boss_tower::on_overlap_begin(engine::GameObject& other) {

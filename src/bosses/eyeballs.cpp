@@ -106,7 +106,7 @@ void eyeballs::on_overlap_begin(engine::GameObject& other) {
         if (!destroyed2) rules::play(sfx_hit);
         start(flash());
     }
-    if (other.tag == "Player") rules::hurt(player);
+    if (other.tag == "Player") rules::hurt(player, &self());
     if (hp > 0 || destroyed2) return;
     destroyed2 = true;
     self().tag = "null";

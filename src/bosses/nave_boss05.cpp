@@ -111,6 +111,8 @@ void nave_boss05::on_overlap_begin(engine::GameObject& other) {
         if (!destroyed) rules::play(sfx_hit);
         start(flash());
     }
+    // The ship flies through the hero rather than pressing him: its hit keeps
+    // the facing rule, which sends him on ahead of it.
     if (other.tag == "Player") rules::hurt(player);
     if (hp > 0 || destroyed) return;
     speed = 0;

@@ -115,7 +115,7 @@ void tank::damage(float loss) {
 }
 
 void tank::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player);
+    if (other.tag == "Player") rules::hurt(player, &self());
     // Its armour gives way more to a charged shot than other bosses' do.
     if (rules::is_shot(other)) damage(rules::shot_damage(store(), other, 5.f));
     if (hp > 0 || destroyed) return;

@@ -72,7 +72,7 @@ void yellow_shooter_boss::on_overlap_begin(engine::GameObject& other) {
         if (!destroyed) rules::play(sfx_hit);
         start(flash());
     }
-    if (other.tag == "Player") rules::hurt(player);
+    if (other.tag == "Player") rules::hurt(player, &self());
     if (hp > 0 || destroyed) return;
     destroyed = true;
     rules::set_flag(anim, "idle", false);

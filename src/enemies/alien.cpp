@@ -30,7 +30,7 @@ void alien::on_update() {
 void alien::on_contact_begin(engine::GameObject& other) {
     if (other.tag == "wall")
         if (engine::Body* b = alien_enemy.get()) b->add_impulse({0, 10});
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
 }
 
 // No death guard: every later overlap begin (a shot, the hero's touch) runs the

@@ -25,7 +25,7 @@ void bird::on_update() {
 
 // Fixed loss of 2 to either shot: it does not read "atk".
 void bird::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     if (other.tag == "bullet" || other.tag == "sbullet") hp -= 2;
     if (hp <= 0) {
         self().tag = "null";

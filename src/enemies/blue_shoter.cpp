@@ -50,7 +50,7 @@ engine::Sequence blue_shoter::shot_interval() {
 void blue_shoter::on_overlap_begin(engine::GameObject& other) {
     if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
     if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     if (hp <= 0) {
         self().tag = "null";
         rules::set_flag(anim, "idle", false);

@@ -46,7 +46,7 @@ engine::Sequence bot_enemy::shot_interval() {
 void bot_enemy::on_contact_begin(engine::GameObject& other) {
     if (other.tag == "wall")
         if (engine::Body* b = botenemy.get()) b->add_impulse({0, 8});
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
 }
 
 void bot_enemy::on_overlap_begin(engine::GameObject& other) {

@@ -83,7 +83,7 @@ engine::Sequence enemy_ball_shot::shot_interval() {
 }
 
 void enemy_ball_shot::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 void enemy_ball_shot::on_overlap_begin(engine::GameObject& other) {

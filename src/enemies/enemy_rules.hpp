@@ -4,6 +4,7 @@
 // none, an own-tag guard or none) stays in each enemy's own hooks.
 //
 // Every step here does nothing when its reference is missing or removed.
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,26 @@ inline float shot_loss(engine::World& w, std::string_view tag) {
     return 0.f;
 }
 
+/// @brief Half the width of the object's first solid collider, as scaled (0 without one).
+inline float solid_half_width(const engine::GameObject& o) {
+    for (const auto& c : o.components())
+        if (const auto* box = dynamic_cast<const engine::BoxCollider*>(c.get()); box && box->enabled && !box->overlap_only)
+            return 0.5f * box->size.x * std::abs(o.local_scale().x);
+    return 0;
+}
+
+/// @brief A hero blinking after a hit (tagged "enemies") is not walked into:
+/// a walker touching him, or about to, waits rather than push him along.
+inline bool pressing_blinking_hero(const engine::GameObject& self, const engine::GameObject& hero, float speed) {
+    if (hero.tag != "enemies" || speed == 0) return false;
+    const float dx = hero.position().x - self.position().x;
+    if (dx * speed <= 0 || std::abs(hero.position().y - self.position().y) > 1.5f) return false;
+    return std::abs(dx) < solid_half_width(self) + solid_half_width(hero) + 0.1f;
+}
+
 /// @brief The turn-and-walk step: turn towards a hero farther than `d` on
-/// either side (a value exactly `d` away keeps the current way), then walk.
+/// either side (a value exactly `d` away keeps the current way), then walk,
+/// unless that would push a blinking hero.
 inline void turn_and_walk(engine::GameObject& self, const engine::GameObject& hero, float d, float s, float m,
                           float& speed, float dt) {
     const float own_x = self.position().x, px = hero.position().x;
@@ -43,17 +62,19 @@ inline void turn_and_walk(engine::GameObject& self, const engine::GameObject& he
         speed = s;
         self.set_local_scale({-m, m, sc.z});
     }
+    if (pressing_blinking_hero(self, hero, speed)) return;
     self.translate({speed * dt, 0, 0});
 }
 
-/// @brief One hit on the hero through its life bar; with `copy_life` the life
-/// bar's hp is then copied into the controller's `life` as well.
-inline void hurt(engine::Obj player, bool copy_life) {
+/// @brief One hit on the hero through its life bar, knocking him away from
+/// `from`; with `copy_life` the life bar's hp is then copied into the
+/// controller's `life` as well.
+inline void hurt(engine::Obj player, bool copy_life, const engine::GameObject* from = nullptr) {
     engine::GameObject* p = player.get();
     if (!p) return;
     hpbar* bar = p->get<hpbar>();
     if (!bar) return;
-    bar->lifebardown();
+    bar->lifebardown(from);
     if (!copy_life) return;
     if (engine::GameObject* again = player.get())  // lifebardown may have ended the hero's object
         if (move2* m = again->get<move2>()) m->life = bar->hp;

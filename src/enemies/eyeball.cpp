@@ -39,7 +39,7 @@ void eyeball::on_overlap_begin(engine::GameObject& other) {
         rules::play(destroy_sound);
         speed = 0;
     }
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
 }
 
 }  // namespace game

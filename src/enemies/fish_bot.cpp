@@ -39,7 +39,7 @@ void fish_bot::on_update() {
 void fish_bot::on_overlap_begin(engine::GameObject& other) {
     if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
     if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
 }
 
 // Leaving the water stops it; the next turn that finds the hero more than 5

@@ -58,7 +58,7 @@ void frog::on_contact_end(engine::GameObject& other) {
 void frog::on_contact_begin(engine::GameObject& other) {
     if (other.tag == "wall")
         if (engine::Body* b = sapo.get()) b->add_impulse({0, 4});
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
     if (other.tag == "floor") {
         rules::set_flag(anim, "idle", true);
         rules::set_flag(anim, "jump", false);

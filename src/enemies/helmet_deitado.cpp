@@ -52,7 +52,7 @@ engine::Sequence helmet_deitado::shot_interval() {
 }
 
 void helmet_deitado::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
 }
 
 void helmet_deitado::on_overlap_begin(engine::GameObject& other) {

@@ -49,7 +49,7 @@ void kamikaze::on_contact_begin(engine::GameObject& other) {
         rules::set_flag(anim, "idle", false);
         rules::set_flag(anim, "side", false);
         rules::set_flag(anim, "destroy", true);
-        rules::hurt(player, true);
+        rules::hurt(player, true, &self());
     }
     rules::spawn_at(world(), explosion, self().position());
     self().tag = "null";

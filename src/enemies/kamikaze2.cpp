@@ -44,7 +44,7 @@ void kamikaze2::on_contact_begin(engine::GameObject& other) {
     } else if (other.tag == "Player" && self().tag == "enemies") {
         rules::set_flag(anim, "idle", false);
         rules::set_flag(anim, "destroy", true);
-        rules::hurt(player, true);
+        rules::hurt(player, true, &self());
     }
     rules::spawn_at(world(), explosion, self().position());
     rules::set_scale(self(), 1, 1);

@@ -60,7 +60,7 @@ engine::Sequence orange_shoter::shot_interval2() {
 }
 
 void orange_shoter::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 void orange_shoter::on_overlap_begin(engine::GameObject& other) {

@@ -29,6 +29,7 @@ inline void face_flight(engine::GameObject& self, int speed) {
 }
 
 /// @brief The hit step of every enemy projectile: only the hero, by its tag.
+/// A shot does not stay to press him, so its knockback keeps the facing rule.
 inline void hit(engine::GameObject& other, engine::Obj player) {
     if (other.tag == "Player") enemy_rules::hurt(player, false);
 }

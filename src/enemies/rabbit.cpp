@@ -50,7 +50,7 @@ void rabbit::on_contact_begin(engine::GameObject& other) {
         hp = 0;
     }
     if (other.tag == "Player" && self().tag == "enemies") {
-        rules::hurt(player, true);
+        rules::hurt(player, true, &self());
         hp -= 7;
     }
 }

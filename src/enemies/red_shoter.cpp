@@ -58,14 +58,14 @@ engine::Sequence red_shoter::shot_interval() {
 }
 
 void red_shoter::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 // Fixed losses: it does not read "atk".
 void red_shoter::on_overlap_begin(engine::GameObject& other) {
     if (other.tag == "bullet") hp -= 2;
     if (other.tag == "sbullet") hp -= 5;
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 }  // namespace game

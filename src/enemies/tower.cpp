@@ -53,7 +53,7 @@ engine::Sequence tower::flash() {
 }
 
 void tower::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, false);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 void tower::on_overlap_begin(engine::GameObject& other) {

@@ -34,7 +34,7 @@ void wolf::on_update() {
 }
 
 void wolf::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, false);
+    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, false, &self());
 }
 
 void wolf::on_overlap_begin(engine::GameObject& other) {

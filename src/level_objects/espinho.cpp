@@ -12,7 +12,7 @@ void espinho::on_contact_stay(engine::GameObject& other) {
     if (!hero) return;
     hpbar* bar = hero->get<hpbar>();
     if (!bar) bar = engine::Ref<hpbar>(player).get();
-    if (bar) bar->lifebardown();
+    if (bar) bar->lifebardown(&self());
 }
 
 }  // namespace game

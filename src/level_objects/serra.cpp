@@ -56,7 +56,7 @@ void serra::on_overlap_begin(engine::GameObject& other) {
     if (other.tag != "Player") return;
     hpbar* bar = other.get<hpbar>();
     if (!bar) bar = engine::Ref<hpbar>(player).get();
-    if (bar) bar->lifebardown();
+    if (bar) bar->lifebardown(&self());
 }
 
 }  // namespace game

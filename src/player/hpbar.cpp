@@ -10,7 +10,7 @@ namespace game {
 
 void hpbar::on_start() { ads_ok = true; }
 
-void hpbar::lifebardown() {
+void hpbar::lifebardown(const engine::GameObject* from) {
     engine::GameObject* hero = player.get();
     if (hero) hero->tag = "enemies";
     if (hp >= 1) {
@@ -20,7 +20,7 @@ void hpbar::lifebardown() {
         // A fatal hit leaves the tag at "enemies": no blink restores it.
         if (hp > 0) {
             start(flash());
-            if (move2* m = engine::Ref<move2>(player).get()) m->knockback();
+            if (move2* m = engine::Ref<move2>(player).get()) m->knockback(from ? from->position().x : move2::kNoSource);
         }
     }
     if (move2* m = engine::Ref<move2>(player).get()) m->life = hp;
@@ -55,6 +55,7 @@ void hpbar::save_enemies_damage() { store().set_int("damagekey", enemies_damage)
 
 // Runs at time scale 0 too, so a frozen game over keeps being asked for.
 void hpbar::on_update() {
+    keep_fill_true();
     if (hp > 0) return;
     gameover();
     if (!ads_ok) return;
@@ -72,6 +73,15 @@ void hpbar::on_update() {
 // The fill keeps the unclamped fraction; the image draws at most full, at least empty.
 void hpbar::show_fill(int value) {
     if (engine::ui::Image* bar = lifebar.get()) bar->fill_amount = float(value) / 100.f;
+}
+
+// hp set from outside (a fall into a pit empties it at once) still shows: the
+// bar draws what it holds whatever wrote it.
+void hpbar::keep_fill_true() {
+    engine::ui::Image* bar = lifebar.get();
+    if (!bar) return;
+    const auto drawn = [](float f) { return f < 0 ? 0.f : f > 1 ? 1.f : f; };
+    if (drawn(bar->fill_amount) != drawn(float(hp) / 100.f)) show_fill(hp);
 }
 
 }  // namespace game

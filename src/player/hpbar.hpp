@@ -18,8 +18,8 @@ public:
     int enemies_damage = 2;                  // written by save_enemies_damage()
     bool ads_ok = true;                      // this attempt's death is not yet counted
 
-    /// @brief One hit on the hero.
-    void lifebardown();
+    /// @brief One hit on the hero; `from` (what hit him), if known, sets the knockback's way.
+    void lifebardown(const engine::GameObject* from = nullptr);
     /// @brief One heart: `energy` more hp, at most 100.
     void lifebarup();
     /// @brief The level interface's game over; the game is no longer running.
@@ -33,6 +33,7 @@ public:
 private:
     engine::Sequence flash();
     void show_fill(int value);
+    void keep_fill_true();
 };
 
 }  // namespace game

@@ -80,7 +80,17 @@ void move2::living_steps() {
     if (in.pressed(engine::Key::D)) dash();
 
     // A jump overwrites the direct state but the held direction keeps running
-    // in the air; only the direct state turns the hero round.
+    // in the air; only the direct state turns the hero round. Knocked back, he
+    // does not run at all (into what just hit him).
+    if (knocked_for_ > 0) {
+        knocked_for_ = std::max(0.f, knocked_for_ - dt());
+        // The push ends with its time: the hero's own sideways motion is a
+        // translation, and a body speed left over would slide him on for good.
+        if (knocked_for_ == 0)
+            if (engine::Body* rb = playerrb.get()) rb->set_velocity({0, rb->velocity().y});
+        choose_animation();
+        return;
+    }
     if (player_state == "right" || (player_state_x == "right" && is_moving)) {
         move_along(speed * dt());
         if (player_state == "right" && !side) flip();
@@ -220,14 +230,29 @@ engine::Sequence move2::timer() {
     set_flag("dash", false);
 }
 
-void move2::knockback() {
+// A touch while blinking: a short step back, without the lift of a hit.
+void move2::bump_off(float from_x) {
     engine::Body* rb = playerrb.get();
     if (!rb) return;
-    // Pushed away from the facing side; only a grounded hero is also lifted.
-    if (is_on_floor)
-        rb->add_impulse({side ? -4.f : 4.f, 3.f});
-    else
-        rb->add_impulse({side ? -2.f : 2.f, 0.f});
+    const bool back_left = self().position().x < from_x;
+    rb->set_velocity({back_left ? -kBumpSpeed : kBumpSpeed, rb->velocity().y});
+    knocked_for_ = kBumpTime;
+}
+
+void move2::knockback(float from_x) {
+    engine::Body* rb = playerrb.get();
+    if (!rb) return;
+    // Away from what hit him (from behind too); only a grounded hero is also lifted.
+    const float dx = self().position().x - from_x;
+    const bool back_left = std::isnan(from_x) || std::abs(dx) < 0.01f ? side : dx < 0;
+    // A knockback replaces the one before it rather than adding up to a fling.
+    if (knocked_for_ > 0) rb->set_velocity({0, rb->velocity().y});
+    if (is_on_floor) {
+        rb->add_impulse({back_left ? -4.f : 4.f, 3.f});
+        knocked_for_ = kKnockTime;  // on the ground, where a walker can keep pressing
+    } else {
+        rb->add_impulse({back_left ? -2.f : 2.f, 0.f});  // in the air he keeps his steering
+    }
 }
 
 void move2::sword() {
@@ -277,6 +302,10 @@ void move2::on_contact_begin(engine::GameObject& other) {
         life = 0;
         empty_life_bar();
     }
+    // Still blinking from a hit, he cannot be hurt, nor stay pressed against an
+    // enemy: the touch knocks him back again, so the next touch after the
+    // blink is a hit of its own.
+    if (other.tag == "enemies" && self().tag == "enemies" && life > 0) bump_off(other.position().x);
 }
 
 void move2::empty_life_bar() {

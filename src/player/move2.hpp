@@ -55,7 +55,12 @@ public:
     void move_shot();
     void move_shot_exit();
     void dash();
-    void knockback();
+    /// @brief Pushed back after a hit: away from `from_x` (what hit him), or,
+    /// with no source (NaN), away from the facing side. For `kKnockTime` the held
+    /// direction does not run a grounded hero, so that he parts from what hit him.
+    void knockback(float from_x = kNoSource);
+    static constexpr float kNoSource = __builtin_nanf("");
+    static constexpr float kKnockTime = 0.3f;
     void sword();
     void flip();
 
@@ -65,6 +70,8 @@ public:
     void on_overlap_begin(engine::GameObject& other) override;
     void on_overlap_end(engine::GameObject& other) override;
     void on_contact_begin(engine::GameObject& other) override;
+    /// @brief Seconds left in which a knockback holds the run back.
+    float knocked_for() const { return knocked_for_; }
 
 private:
     engine::Sequence timer();
@@ -78,6 +85,10 @@ private:
     void move_along(float dx);
     /// Sets `flag` on and the other five run/jump/shot poses off.
     void show(const char* flag);
+    float knocked_for_ = 0;
+    void bump_off(float from_x);
+    static constexpr float kBumpSpeed = 2.5f;
+    static constexpr float kBumpTime = 0.2f;
     void set_flag(const char* flag, bool on);
     void empty_life_bar();
 };

@@ -47,6 +47,7 @@ TEST(CommandLine, BadArgumentsNameTheProblem) {
                           Case{{"--ticks", "0x10"}, "--ticks wants a whole number from 0 to 100000000, got '0x10'"},
                           Case{{"--reload-at", "-1"}, "--reload-at wants a whole number from 0 to 100000000, got '-1'"},
                           Case{{"--seed", "-1"}, "--seed wants a whole number, got '-1'"},
+                          Case{{"--upgrades", "7"}, "--upgrades wants a whole number from 0 to 6, got '7'"},
                           Case{{"--seed", "18446744073709551616"}, "--seed wants a whole number, got '18446744073709551616'"},
                           Case{{"--store", ""}, "--store needs a value"},
                           Case{{"--store", "--headless"}, "--store needs a value"},

@@ -124,7 +124,7 @@ TEST_F(UxOptions, APadBindingTakesTheNextButtonAndThatButtonDoesNothingElse) {
     pad.handle(e);
     h.tick();
     EXPECT_FALSE(game::ux_shared().capture.active);
-    EXPECT_EQ(caption("ux_pad_shot"), "rightshoulder");
+    EXPECT_EQ(caption("ux_pad_shot"), "RB") << "shown as players know it";
     EXPECT_EQ(st::load(path).pad[std::size_t(st::Action::Shot)], "rightshoulder");
     EXPECT_EQ(focus.focused(), nullptr) << "the press chose the button; it pressed nothing in the menu";
 }
@@ -166,6 +166,42 @@ TEST_F(UxOptions, TheTouchEditorMovesSizesAndFadesThePickedControl) {
     h.tick();
     EXPECT_FALSE(shown("ux_touch_editor"));
     EXPECT_TRUE(shown("ux_settings"));
+}
+
+TEST_F(UxOptions, TheTouchEditorWarnsOfOverlappingControlsAndResetsThemAll) {
+    h.scenes().add_template([] {
+        engine::Template t;
+        t.name = t.root.name = "touch_controls";
+        for (auto [name, x] : {std::pair{"btn_shot", -240}, std::pair{"btn_jump", -40}}) {
+            engine::ObjectDesc c;
+            c.name = name;
+            c.components.push_back({"RectTransform", {{"anchor", "bottom_right"}, {"offset", {x, -40}}, {"size", {170, 170}}}});
+            c.components.push_back({"Button", {{"color", {255, 255, 255, 150}}}});
+            t.root.children.push_back(c);
+        }
+        return t;
+    }());
+    enter(plan::kMainMenu);
+    click("options");
+    click("opt_settings");
+    click("ux_tab_4");
+    click("ux_opt.edit_touch");
+    h.tick();
+    auto warning = [&] { return h.world().find_any("ux_touch_overlap")->get<engine::ui::Text>()->text; };
+    EXPECT_EQ(warning(), "") << "apart as authored";
+    engine::ui::press_button(h.world(), "btn_jump", true);
+    engine::ui::press_button(h.world(), "btn_jump", false);
+    for (int i = 0; i < 8; ++i) menu().adjust_control(-10, 0, 0, 0);  // 80 to the left: over the shot button
+    h.tick(2);
+    EXPECT_NE(warning().find("overlap"), std::string::npos) << warning();
+    EXPECT_NE(warning().find(game::tr("control.btn_jump")), std::string::npos);
+    engine::ui::press_button(h.world(), "btn_shot", true);
+    engine::ui::press_button(h.world(), "btn_shot", false);
+    menu().adjust_control(0, -10, 0, 0);  // a second control moved too
+    click("ux_touch_reset_all");
+    h.tick(2);
+    for (std::size_t i = 0; i < st::kTouchCount; ++i) EXPECT_EQ(st::current().touch[i], st::ControlLayout{}) << i;
+    EXPECT_EQ(warning(), "") << "apart again";
 }
 
 }  // namespace

@@ -26,14 +26,19 @@ class Walk {
 public:
     explicit Walk(const WalkCase& c) : c_(c), s_(false) {
         s_.ctl().on_water = true;  // the fish bot chases only a swimming hero
+        // Untouchable: no hit retags him in the middle of a step.
+        for (auto& comp : s_.hero->components())
+            if (auto* box = dynamic_cast<engine::BoxCollider*>(comp.get())) box->enabled = false;
         s_.put_hero({c.d, 0});
         o_ = &make_enemy(s_, c.kind, {0, 0});
     }
     // Puts the enemy back at x = 0, the hero `dx` from it, runs one frame and
-    // returns the speed it walked at.
-    float step(float dx) {
+    // returns the speed it walked at; `blinking`: as after a hit, when he is
+    // not walked into.
+    float step(float dx, bool blinking = false) {
         o_->set_position({0, 0});
         s_.put_hero({dx, 0});
+        s_.hero->tag = blinking ? "enemies" : "Player";
         s_.tick();
         return o_->position().x / kTick;
     }
@@ -66,6 +71,18 @@ TEST(EnemiesTurnAndWalk, EachWalkerTurnsOnlyWhenTheHeroIsFartherThanItsTurnDista
         EXPECT_FLOAT_EQ(w.scale_x(), c.m);
         EXPECT_FLOAT_EQ(w.scale_y(), c.m);
         EXPECT_NEAR(w.step(0), -c.s, 1e-3f) << "passes under the hero the same way";
+    }
+}
+
+TEST(EnemiesTurnAndWalk, AWalkerWaitsAtABlinkingHeroItTouchesRatherThanPushHim) {
+    for (const WalkCase& c : kWalkers) {
+        SCOPED_TRACE(c.kind);
+        Walk w(c);
+        EXPECT_NEAR(w.step(c.d + 0.25f), c.s, 1e-3f) << "walking right, towards the hero";
+        EXPECT_NEAR(w.step(0.05f, true), 0, 1e-3f) << "touching him while he blinks: waits";
+        EXPECT_NEAR(w.step(0.05f), c.s, 1e-3f) << "the blink over: walks into him again";
+        EXPECT_NEAR(w.step(c.d + 0.25f, true), c.s, 1e-3f) << "a blinking hero out of reach does not stop it";
+        EXPECT_NEAR(w.step(-0.05f, true), c.s, 1e-3f) << "nor one behind it";
     }
 }
 

@@ -214,17 +214,19 @@ def icon_complete():
 
 
 def shop_icon(kind, level):
-    """Attack (red badge, sword and bolt) or defence (blue badge, shield), with 1-3 pips."""
+    """Attack (red badge, a blaster shot flying right with its trail: the upgrades
+    strengthen shots) or defence (blue badge, shield), with 1-3 pips."""
     c = Canvas(64, 64)
     base = ramp("#e8343a") if kind == "atk" else ramp("#2f8cff")
     c.disc(32, 32, 29, base[0])
     c.disc(31, 30, 26, base[1])
     c.ellipse(24, 16, 10, 5, alpha(base[2], 200))
     if kind == "atk":
-        c.line(16, 46, 44, 18, WHITE, 6)
-        c.poly([(42, 14), (50, 12), (48, 20)], WHITE)
-        c.line(14, 34, 28, 48, YELLOW[1], 5)
-        c.line(12, 50, 18, 44, rgb("#8a5a1e"), 5)
+        for k, (y, length) in enumerate(((22, 18), (30, 24), (38, 18))):  # the trail
+            c.line(34 - length, y, 34, y, alpha(YELLOW[1], 150 + 35 * k if k < 2 else 150), 4)
+        c.disc(40, 30, 11, YELLOW[1])
+        c.disc(41, 29, 7, WHITE)
+        c.ellipse(38, 26, 3, 2, alpha(WHITE, 230))
     else:
         c.poly([(18, 14), (46, 14), (46, 30), (32, 48), (18, 30)], WHITE)
         c.poly([(32, 14), (46, 14), (46, 30), (32, 48)], rgb("#d8e4f8"))

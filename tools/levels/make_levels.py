@@ -13,7 +13,8 @@ Header lines ('#' starts a comment line):
     origin: -20 -3              world position of the bottom-left corner of the map
     music: boss                 the level music clip (default zone0N)
     coins: authored             only the map's own coins ('c'); by default coin
-                                trails line the open floors too (coin_trails)
+                                trails (two coins a column) line the open floors
+                                too (coin_trails)
     history: <text>             a story panel shown when the level starts
     message: <col> <text>       a message panel shown the first time the hero passes <col>
     boss: <template> <x> <y>    the zone's boss at the world position (x, y);
@@ -284,7 +285,7 @@ def ui_panel(name, title, text, button_name, target, call, active):
                 "name": name + "_box",
                 "components": [{"type": "RectTransform", "fields": {"anchor": "center", "offset": [0, 0],
                                                                     "size": [760, 440]}},
-                               {"type": "Image", "fields": {"color": "#1c2140ff"}}],
+                               {"type": "Image", "fields": {"sprite": "panel"}}],
                 "children": [
                     {"name": name + "_title",
                      "components": [{"type": "RectTransform", "fields": {"anchor": "top", "offset": [0, 24],
@@ -304,7 +305,7 @@ def ui_panel(name, title, text, button_name, target, call, active):
                                                                   "pressed_sprite": "button_wide_pressed",
                                                                   "pressed_color": [255, 255, 255, 255],
                                                                   "label": "OK", "label_size": 32,
-                                                                  "label_color": [255, 255, 255]}},
+                                                                  "label_color": "#10301a"}},
                                     {"type": "button_call", "fields": {"target": target, "call": call}}]}]}]}
 
 
@@ -342,14 +343,17 @@ def close_ends(rows):
 
 
 TERRAIN = GROUND + LEDGE + WALL + WATER + "."
+# A trail cell: two coins side by side, a quarter and three quarters across it,
+# so that a trail reads as one line of coins.
+TRAIL = "o"
 
 
 def coin_trails(rows):
-    """Adds coins at walking height along open floors: every column
+    """Adds coin pairs at walking height along open floors: every column
     where the floor runs on at both sides, with two free cells above it and
-    nothing but terrain within two cells (no hazard, enemy, object or other
-    coin, so that no coin lures the hero into harm), and away from the start
-    and the exit. A run collects them as it goes."""
+    nothing but terrain in the columns beside it (no hazard, enemy, object or
+    other coin, so that no coin lures the hero into harm), and away from the
+    start and the exit. A run collects them as it goes."""
     height, width = len(rows), len(rows[0])
     out = [list(r) for r in rows]
 
@@ -366,17 +370,17 @@ def coin_trails(rows):
                 continue
             if at(col - 1, yb) != floor or at(col + 1, yb) != floor:
                 continue
-            near = [at(c, y) for c in range(col - 2, col + 3) for y in range(yb + 1, yb + 4)]
+            near = [at(c, y) for c in range(col - 1, col + 2) for y in range(yb + 1, yb + 4)]
             if any(ch not in TERRAIN or ch == WATER for ch in near):
                 continue
-            out[height - 1 - (yb + 1)][col] = "c"
+            out[height - 1 - (yb + 1)][col] = TRAIL
     return ["".join(r) for r in out]
 
 
 def level_scene(name, header, messages, overrides, rows):
     rows = close_ends(rows)
-    # Boss arenas and maps that place every coin by hand ("coins: authored") get no trails.
-    if "boss" not in header and header.get("coins", "trails") == "trails":
+    # Maps that place every coin by hand ("coins: authored") get no trails.
+    if header.get("coins", "trails") == "trails":
         rows = coin_trails(rows)
     zone = int(header.get("zone", "1"))
     ox, oy = (float(v) for v in header.get("origin", "0 0").split())
@@ -389,6 +393,10 @@ def level_scene(name, header, messages, overrides, rows):
             pos = [ox + col + 0.5, oy + yb + 0.5 + SEAT.get(OBJECTS.get(ch, ""), 0)]
             if ch == HERO:
                 hero = (pos[0], oy + yb + 0.6)
+            elif ch == TRAIL:
+                for k, dx in enumerate((-0.25, 0.25)):
+                    placed[(col + 0.5 * k, yb)] = {"template": "coin", "name": f"coin_{col}_{yb}_{k}",
+                                                  "position": [pos[0] + dx, pos[1]]}
             elif ch in OBJECTS:
                 t = OBJECTS[ch]
                 oname = f"{t}_{col}_{yb}"

@@ -78,6 +78,7 @@ void Gamepad::button(SDL_GameControllerButton b, bool down) {
             case SDL_CONTROLLER_BUTTON_DPAD_UP: if (hooks_.menu_move) hooks_.menu_move(0, -1); break;
             case SDL_CONTROLLER_BUTTON_DPAD_DOWN: if (hooks_.menu_move) hooks_.menu_move(0, 1); break;
             case SDL_CONTROLLER_BUTTON_A: if (hooks_.menu_press) hooks_.menu_press(); break;
+            case SDL_CONTROLLER_BUTTON_B: if (hooks_.menu_back) hooks_.menu_back(); break;
             default: break;
         }
         return;

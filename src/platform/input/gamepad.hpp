@@ -2,7 +2,7 @@
 // Game controllers through SDL's game-controller API: the d-pad and the left
 // stick run, the bound buttons feed the game's keys (A jump, X shot, B dash,
 // Y sword, Start pause by default), and in menus the d-pad, the stick and A
-// move and press the focus instead. Pads can come and go at any time; a pad
+// move and press the focus instead, and B closes what is open. Pads can come and go at any time; a pad
 // that goes away lets go of everything it held and says so (the game pauses).
 //
 // Feed it every SDL event; `connect` and `disconnect` are what the device
@@ -22,6 +22,7 @@ public:
         std::function<bool()> menu_mode;                 ///< true: the pad steers the menu focus
         std::function<void(int dx, int dy)> menu_move;   ///< one step of the focus
         std::function<void()> menu_press;                ///< A on the focused button
+        std::function<void()> menu_back;                 ///< B: the close control of what is open
         std::function<void()> unplugged;                 ///< a pad went away
         std::function<void()> used;                      ///< a pad was pressed or tilted
         std::function<bool(SDL_GameControllerButton)> capture;  ///< takes a press first (rebinding)

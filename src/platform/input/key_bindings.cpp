@@ -70,6 +70,19 @@ void bind_key(Action a, SDL_Keycode code) {
     settings::changed();
 }
 
+std::string pad_button_label(const std::string& sdl_name) {
+    static const std::pair<const char*, const char*> kLabels[] = {
+        {"a", "A"}, {"b", "B"}, {"x", "X"}, {"y", "Y"}, {"back", "Back"}, {"guide", "Home"}, {"start", "Start"},
+        {"leftstick", "Left stick"}, {"rightstick", "Right stick"}, {"leftshoulder", "LB"}, {"rightshoulder", "RB"},
+        {"dpup", "D-pad up"}, {"dpdown", "D-pad down"}, {"dpleft", "D-pad left"}, {"dpright", "D-pad right"},
+        {"misc1", "Share"}, {"paddle1", "Paddle 1"}, {"paddle2", "Paddle 2"}, {"paddle3", "Paddle 3"},
+        {"paddle4", "Paddle 4"}, {"touchpad", "Touchpad"},
+    };
+    for (const auto& [sdl, label] : kLabels)
+        if (sdl_name == sdl) return label;
+    return sdl_name;
+}
+
 void bind_pad(Action a, SDL_GameControllerButton button) {
     settings::Settings& s = settings::current();
     const char* name = SDL_GameControllerGetStringForButton(button);

@@ -31,5 +31,9 @@ std::optional<Key> bound_pad_key(SDL_GameControllerButton button);
 /// had that key takes the one `a` had, so no key does two things.
 void bind_key(settings::Action a, SDL_Keycode code);
 void bind_pad(settings::Action a, SDL_GameControllerButton button);
+/// @brief A pad button as players know it ("A", "LB", "D-pad left", "Start")
+/// for SDL's name of it ("a", "leftshoulder", "dpleft", "start"), as the
+/// settings store it; an unknown name is shown as it is.
+std::string pad_button_label(const std::string& sdl_name);
 
 }  // namespace engine::input

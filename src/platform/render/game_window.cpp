@@ -35,13 +35,21 @@ std::unique_ptr<GameWindow> GameWindow::open(const std::string& title, std::stri
         why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    return make(title, why, true);
+}
+
+std::unique_ptr<GameWindow> GameWindow::open_unseen(const std::string& title, std::string& why) {
+    return make(title, why, false);
+}
+
+std::unique_ptr<GameWindow> GameWindow::make(const std::string& title, std::string& why, bool shown) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         why = std::string("SDL video: ") + SDL_GetError();
         return nullptr;
     }
     std::unique_ptr<GameWindow> w(new GameWindow());
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+    if (shown && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
         why = std::string("the video driver '") + driver + "' shows nothing";
         return nullptr;  // the destructor stops the video subsystem again
     }

@@ -20,6 +20,9 @@ public:
     /// @brief A window, or null with `why` set (no display, no video driver,
     /// no renderer). Starts SDL's video subsystem, which it stops again on close.
     static std::unique_ptr<GameWindow> open(const std::string& title, std::string& why);
+    /// @brief The same on whatever video driver SDL has, the dummy one included:
+    /// the windowed game driven by window events where nothing is shown (tests).
+    static std::unique_ptr<GameWindow> open_unseen(const std::string& title, std::string& why);
     ~GameWindow();
     /// @brief The size windows open at from now on (--screen); 0 or less: the logical screen's.
     static void set_start_size(int width, int height);
@@ -39,6 +42,7 @@ public:
 
 private:
     GameWindow() = default;
+    static std::unique_ptr<GameWindow> make(const std::string& title, std::string& why, bool shown);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frames_;

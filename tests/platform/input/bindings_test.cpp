@@ -79,3 +79,15 @@ TEST_F(UxBindings, SdlKeyEventsGoThroughTheBindings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UxPadNames, PadButtonsAreShownAsPlayersKnowThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "A"}, {"y", "Y"}, {"dpleft", "D-pad left"}, {"leftshoulder", "LB"}, {"start", "Start"},
+        {"no_such_button", "no_such_button"},
+    };
+    for (const auto& [sdl, shown] : cases) EXPECT_EQ(engine::input::pad_button_label(sdl), shown) << sdl;
+}
+
+}  // namespace
