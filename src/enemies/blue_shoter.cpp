@@ -48,8 +48,7 @@ engine::Sequence blue_shoter::shot_interval() {
 }
 
 void blue_shoter::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (other.tag == "Player") rules::hurt(player, false);
     if (hp <= 0) {
         self().tag = "null";

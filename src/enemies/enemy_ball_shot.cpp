@@ -87,8 +87,7 @@ void enemy_ball_shot::on_contact_begin(engine::GameObject& other) {
 }
 
 void enemy_ball_shot::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
 }
 
 }  // namespace game

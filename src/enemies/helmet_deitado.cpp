@@ -56,8 +56,7 @@ void helmet_deitado::on_contact_begin(engine::GameObject& other) {
 }
 
 void helmet_deitado::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0 && !destroy) {
         destroy = true;
         self().tag = "null";

@@ -4,8 +4,7 @@
 #include "level_objects/objects_scene.hpp"
 #include "level_objects/platform.hpp"
 #include "level_objects/platform_fall.hpp"
-#include "level_objects/platform_side.hpp"
-#include "level_objects/platform_up_down.hpp"
+#include "level_objects/shuttle_platform.hpp"
 
 namespace objects_test {
 namespace {
