@@ -191,7 +191,7 @@ TEST_P(ObjectsShuttle, AReversalScheduledBeforeAFreezeStillHappensDuringIt) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectsShuttle,
                          ::testing::Values(ShuttleCase{"side", false}, ShuttleCase{"up_down", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ObjectsShuttleCarry, CarriesTheHeroStandingOnItAndLetsItGoOnceItLeaves) {
     test::Harness h;
