@@ -24,6 +24,7 @@ using hit_rules::hurt;
 using hit_rules::is_shot;
 using hit_rules::kFlashTime;
 using hit_rules::play;
+using hit_rules::projectile_hit;
 using hit_rules::set_flag;
 using hit_rules::shot_loss;
 using hit_rules::spawn_at;

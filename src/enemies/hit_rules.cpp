@@ -62,6 +62,15 @@ void play(const std::string& clip) {
     if (!clip.empty()) play_sfx(clip);
 }
 
+void projectile_hit(engine::GameObject& projectile, const engine::GameObject& other, engine::Obj player) {
+    if (other.tag == "Player") {
+        hurt(player);
+        projectile.world().remove(projectile.handle());
+    } else if (other.tag == "floor" || other.tag == "wall") {
+        projectile.world().remove(projectile.handle());
+    }
+}
+
 void take_shot(engine::GameObject& boss, const engine::GameObject& other, float& hp, bool dying,
                const std::string& sfx_hit, float charged_bonus) {
     if (!is_shot(other)) return;

@@ -55,6 +55,10 @@ engine::Obj spawn_at_muzzle(engine::World& w, engine::TemplateRef t, engine::Obj
 /// @brief A clip through the sound-effect player (an empty clip plays nothing).
 void play(const std::string& clip);
 
+/// @brief A projectile meets `other`: on the hero it lands a hit and goes; a
+/// floor or a wall only stops it; anything else it passes.
+void projectile_hit(engine::GameObject& projectile, const engine::GameObject& other, engine::Obj player);
+
 /// @brief A boss's hit prologue: one of the hero's shots (`other`) takes its
 /// loss off `hp`, plays the hit sound unless the boss is already `dying`, then
 /// flashes the boss. Anything else is no hit.
