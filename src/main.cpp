@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::puts("skyrunner 0.1.0");
+        std::puts("skyrunner " GAME_VERSION);
         return 0;
     }
     return game::run(*options);

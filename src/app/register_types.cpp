@@ -23,7 +23,10 @@ void register_all_types() {
     if (done) return;
     done = true;
     auto& reg = engine::registry();
-    reg.add<demo_walker>("demo_walker").field("speed", &demo_walker::speed).field("turn_every", &demo_walker::turn_every);
+    reg.add<demo_walker>("demo_walker")
+        .field("speed", &demo_walker::speed)
+        .field("turn_every", &demo_walker::turn_every)
+        .used_by_no_scene();
     register_flow_types(reg);
     engine::register_ui_types(reg);
     engine::register_audio_types(reg);

@@ -132,34 +132,9 @@ void SoakDriver::before_tick() {
 
 void SoakDriver::level_tick() {
     --level_ticks_left_;
-    if (!won_ && level_finished(world_)) {
-        won_ = true;
-        ++stats_.levels_finished;
-        keys_.release_all(world_.input());
-        autoplayer_.reset();
-        enter(Mode::Finished, rng_.range(1, 2.5f));
-        return;
-    }
-    if (!won_ && !lost_ && level_lost(world_)) {
-        lost_ = true;
-        ++stats_.deaths;
-        keys_.release_all(world_.input());
-        autoplayer_.reset();
-        enter(Mode::Dying, 6);
-        return;
-    }
-    // Something froze the level for good: move on as the level's own buttons would.
-    if (level_ticks_left_ < -60 * 60) {
-        ++stats_.stalls;
-        leave_level();
-        return;
-    }
-    // A message or story panel froze the level: read it a moment, then its OK
-    // (the built-in player closes its own).
+    if (level_ended()) return;
     ui_management* ui = ui_management::inst.get();
-    const bool frozen = world_.time_scale() <= 0 && !won_ && ui && !ui->pause_control && !ui->game_over;
-    frozen_ticks_ = frozen && mode_ != Mode::Auto ? frozen_ticks_ + 1 : 0;
-    if (frozen_ticks_ > kPanelRead && close_panel(world_)) frozen_ticks_ = 0;
+    read_frozen_panel(ui);
     // Time is up: whatever the hands were doing stops (a pause or a panel ends first).
     if (level_ticks_left_ == 0 && (mode_ == Mode::Random || mode_ == Mode::Auto)) {
         autoplayer_.reset();
@@ -167,6 +142,46 @@ void SoakDriver::level_tick() {
         return;
     }
     --mode_ticks_;
+    step_level_mode(ui);
+}
+
+// Won, lost or stalled for good: true when the visit took a turn this tick.
+bool SoakDriver::level_ended() {
+    if (!won_ && level_finished(world_)) {
+        won_ = true;
+        ++stats_.levels_finished;
+        keys_.release_all(world_.input());
+        autoplayer_.reset();
+        enter(Mode::Finished, rng_.range(1, 2.5f));
+        return true;
+    }
+    if (!won_ && !lost_ && level_lost(world_)) {
+        lost_ = true;
+        ++stats_.deaths;
+        keys_.release_all(world_.input());
+        autoplayer_.reset();
+        enter(Mode::Dying, 6);
+        return true;
+    }
+    // Something froze the level for good: move on as the level's own buttons would.
+    if (level_ticks_left_ < -60 * 60) {
+        ++stats_.stalls;
+        leave_level();
+        return true;
+    }
+    return false;
+}
+
+// A message or story panel froze the level: read it a moment, then its OK
+// (the built-in player closes its own).
+void SoakDriver::read_frozen_panel(const ui_management* ui) {
+    const bool frozen = world_.time_scale() <= 0 && !won_ && ui && !ui->pause_control && !ui->game_over;
+    frozen_ticks_ = frozen && mode_ != Mode::Auto ? frozen_ticks_ + 1 : 0;
+    if (frozen_ticks_ > kPanelRead && close_panel(world_)) frozen_ticks_ = 0;
+}
+
+// One tick of what the hands are doing in the level.
+void SoakDriver::step_level_mode(const ui_management* ui) {
     switch (mode_) {
         case Mode::Random:
             keys_.play(world_.input(), rng_);

@@ -31,6 +31,8 @@
 
 namespace game {
 
+class ui_management;
+
 struct SoakStats {
     long level_visits = 0;     // a level entered from another scene
     long laps = 0;             // times the walk went past the last level
@@ -67,6 +69,9 @@ private:
     enum class PauseExit { Resume, Restart, Menu };  // how the coming pause ends
 
     void level_tick();
+    bool level_ended();
+    void read_frozen_panel(const ui_management* ui);
+    void step_level_mode(const ui_management* ui);
     void menu_tick();
     void choose_level_mode();
     void enter(Mode m, float seconds);

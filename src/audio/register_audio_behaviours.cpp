@@ -12,7 +12,7 @@ namespace game {
 void register_audio_behaviour_types(engine::TypeRegistry& reg) {
     reg.add<music>("music").field("actual_level", &music::actual_level);
     reg.add<mute>("mute").field("soundoff", &mute::soundoff).field("sound", &mute::sound);
-    reg.add<sfx_loop>("sfx_loop").field("sounds", &sfx_loop::sounds);
+    reg.add<sfx_loop>("sfx_loop").field("sounds", &sfx_loop::sounds).used_by_no_scene();
     reg.add<sound_destroy>("sound_destroy").field("time", &sound_destroy::time);
 
     operation_table& ops = operations();

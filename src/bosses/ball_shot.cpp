@@ -26,12 +26,7 @@ void ball_shot::on_update() {
 }
 
 void ball_shot::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "Player") {
-        boss_rules::hurt(player);
-        remove_self();
-    } else if (other.tag == "floor" || other.tag == "wall") {
-        remove_self();
-    }
+    boss_rules::projectile_hit(self(), other, player);
 }
 
 }  // namespace game

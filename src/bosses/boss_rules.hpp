@@ -1,52 +1,36 @@
 #pragma once
-// What the six zone bosses do in exactly the same way: reach the hero, the
-// level interface and the scene tracker, tint their sprite for a hit, and write
-// the progress of a beaten zone. Each boss keeps its own order of steps, its
-// own guards and its own sequences; only these leaf steps live here.
+// What the six zone bosses do in exactly the same way: the hit rules of every
+// enemy (enemies/hit_rules.hpp), reaching the level interface and the scene
+// tracker, and writing the progress of a beaten zone. Each boss keeps its own
+// order of steps, its own guards and its own sequences; only these leaf steps
+// live here.
 //
 // Every step does nothing when its reference is missing or removed.
 #include <string>
 #include <string_view>
 
+#include "enemies/hit_rules.hpp"
 #include "platform/game_object.hpp"
 #include "platform/object_desc.hpp"
 #include "platform/progress_store.hpp"
-#include "platform/render/animator.hpp"
 #include "platform/world.hpp"
 
 namespace game::boss_rules {
 
-/// @brief Seconds the sprite stays red after a hit.
-constexpr float kFlashTime = 0.07f;
-
-/// @brief The hero, looked up by its object name.
-engine::Obj find_player(const engine::World& w);
-
-/// @brief Whether `other` is one of the hero's shots: "bullet", or a charged "sbullet".
-bool is_shot(const engine::GameObject& other);
-/// @brief What a shot takes off a boss: the stored "atk", plus `charged_bonus`
-/// for a charged shot.
-float shot_damage(const engine::ProgressStore& store, const engine::GameObject& shot, float charged_bonus);
-
-/// @brief One hit on the hero through its life bar.
-void hurt(engine::Obj player, const engine::GameObject* from = nullptr);
-
-/// @brief The authored controller, else the one on the boss's own object: a
-/// template cannot name its own root (placed copies may be renamed).
-void adopt_own_animator(engine::Ref<engine::Animator>& anim, engine::GameObject& self);
-void set_flag(const engine::Ref<engine::Animator>& anim, std::string_view flag, bool on);
-
-/// @brief Opaque red or opaque white on the renderer of the object itself.
-void tint(engine::GameObject& self, bool red);
-
-/// @brief A copy of `t` at `where` (nothing if `t` is empty).
-engine::Obj spawn_at(engine::World& w, engine::TemplateRef t, engine::Vec3 where, float rotation = 0);
-/// @brief A copy of `t` at the muzzle's position, with no rotation or with the
-/// muzzle's own; nothing without a muzzle.
-engine::Obj spawn_at_muzzle(engine::World& w, engine::TemplateRef t, engine::Obj muzzle, bool with_rotation = false);
-
-/// @brief A clip through the sound-effect player (an empty clip plays nothing).
-void play(const std::string& clip);
+// The hit rules bosses share with every enemy.
+using hit_rules::adopt_own_animator;
+using hit_rules::find_player;
+using hit_rules::hurt;
+using hit_rules::is_shot;
+using hit_rules::kFlashTime;
+using hit_rules::play;
+using hit_rules::projectile_hit;
+using hit_rules::set_flag;
+using hit_rules::shot_loss;
+using hit_rules::spawn_at;
+using hit_rules::spawn_at_muzzle;
+using hit_rules::take_shot;
+using hit_rules::tint;
 
 /// @brief The unlock rule of a boss: a stored "zones_unlocked" of at most
 /// `at_most` becomes `at_most` + 1; with `then_next`, exactly `at_most` + 1

@@ -35,30 +35,18 @@ engine::Sequence boss_tower::shot_interval() {
     shot_free = true;
 }
 
-engine::Sequence boss_tower::flash() {
-    rules::tint(self(), true);
-    co_await wait(rules::kFlashTime);
-    rules::tint(self(), false);
-}
-
 engine::Sequence boss_tower::complete() {
     co_await wait(1.7f);
     rules::mission_complete();
 }
 
-void boss_tower::damage(float loss) {
-    hp -= loss;
-    if (!destroy) rules::play(sfx_hit);
-    start(flash());
-}
-
 // A solid tower: the hero's touch is a contact, the shots' an overlap.
 void boss_tower::on_contact_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, &self());
+    if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 void boss_tower::on_overlap_begin(engine::GameObject& other) {
-    if (rules::is_shot(other)) damage(rules::shot_damage(store(), other, 4.f));
+    rules::take_shot(self(), other, hp, destroy, sfx_hit);
     if (hp > 0 || destroy) return;
     destroy = true;
     self().tag = "null";

@@ -34,9 +34,7 @@ public:
 
 private:
     engine::Sequence shot_interval();
-    engine::Sequence flash();
     engine::Sequence complete();
-    void damage(float loss);
 };
 
 }  // namespace game

@@ -31,7 +31,7 @@ void eye_son::on_overlap_begin(engine::GameObject& other) {
         hp -= 2;
     else if (other.tag == "sbullet")
         hp -= 6;
-    if (other.tag == "Player") rules::hurt(player, &self());
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     if (hp > 0) return;
     self().tag = "null";
     rules::set_flag(anim, "idle", false);

@@ -87,12 +87,6 @@ engine::Sequence eyeballs::eye_sun_timer() {
     create = true;
 }
 
-engine::Sequence eyeballs::flash() {
-    rules::tint(self(), true);
-    co_await wait(rules::kFlashTime);
-    rules::tint(self(), false);
-}
-
 engine::Sequence eyeballs::complete() {
     co_await wait(1.5f);
     rules::mission_complete();
@@ -101,12 +95,8 @@ engine::Sequence eyeballs::complete() {
 }
 
 void eyeballs::on_overlap_begin(engine::GameObject& other) {
-    if (rules::is_shot(other)) {
-        hp -= rules::shot_damage(store(), other, 4.f);
-        if (!destroyed2) rules::play(sfx_hit);
-        start(flash());
-    }
-    if (other.tag == "Player") rules::hurt(player, &self());
+    rules::take_shot(self(), other, hp, destroyed2, sfx_hit);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     if (hp > 0 || destroyed2) return;
     destroyed2 = true;
     self().tag = "null";

@@ -44,7 +44,6 @@ private:
     engine::Sequence moviment_right();
     engine::Sequence moviment_y();
     engine::Sequence eye_sun_timer();
-    engine::Sequence flash();
     engine::Sequence complete();
 };
 

@@ -94,23 +94,13 @@ engine::Sequence nave_boss05::plaining_shoting() {
     if (move == "plaining") unlocked_shot = true;
 }
 
-engine::Sequence nave_boss05::flash() {
-    rules::tint(self(), true);
-    co_await wait(rules::kFlashTime);
-    rules::tint(self(), false);
-}
-
 engine::Sequence nave_boss05::complete() {
     co_await wait(1.8f);
     rules::mission_complete();
 }
 
 void nave_boss05::on_overlap_begin(engine::GameObject& other) {
-    if (rules::is_shot(other)) {
-        hp -= rules::shot_damage(store(), other, 4.f);
-        if (!destroyed) rules::play(sfx_hit);
-        start(flash());
-    }
+    rules::take_shot(self(), other, hp, destroyed, sfx_hit);
     // The ship flies through the hero rather than pressing him: its hit keeps
     // the facing rule, which sends him on ahead of it.
     if (other.tag == "Player") rules::hurt(player);

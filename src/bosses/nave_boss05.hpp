@@ -40,7 +40,6 @@ private:
     engine::Sequence down();
     engine::Sequence up();
     engine::Sequence plaining_shoting();
-    engine::Sequence flash();
     engine::Sequence complete();
     void shot();
     int band() const;

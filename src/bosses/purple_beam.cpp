@@ -21,12 +21,7 @@ void purple_beam::on_update() {
 }
 
 void purple_beam::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "Player") {
-        boss_rules::hurt(player);
-        remove_self();
-    } else if (other.tag == "floor" || other.tag == "wall") {
-        remove_self();
-    }
+    boss_rules::projectile_hit(self(), other, player);
 }
 
 }  // namespace game

@@ -52,12 +52,6 @@ engine::Sequence slime_boss::volley(int shots, float rest) {
     shot_free = true;
 }
 
-engine::Sequence slime_boss::flash() {
-    rules::tint(self(), true);
-    co_await wait(rules::kFlashTime);
-    rules::tint(self(), false);
-}
-
 // Seven red and seven white, ending white; a hit's flash meanwhile sets its own.
 engine::Sequence slime_boss::destroy() {
     for (int i = 0; i < 14; ++i) {
@@ -72,12 +66,8 @@ engine::Sequence slime_boss::complete() {
 }
 
 void slime_boss::on_overlap_begin(engine::GameObject& other) {
-    if (rules::is_shot(other)) {
-        hp -= rules::shot_damage(store(), other, 4.f);
-        if (!destroyed) rules::play(sfx_hit);
-        start(flash());
-    }
-    if (other.tag == "Player") rules::hurt(player, &self());
+    rules::take_shot(self(), other, hp, destroyed, sfx_hit);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     if (hp > 0 || destroyed) return;
     destroyed = true;
     self().tag = "null";

@@ -35,7 +35,6 @@ private:
     engine::Sequence shot_interval2();
     engine::Sequence shot_interval3();
     engine::Sequence volley(int shots, float rest);
-    engine::Sequence flash();
     engine::Sequence destroy();
     engine::Sequence complete();
 };

@@ -96,28 +96,16 @@ engine::Sequence tank::shot_interval3() {
     shot_free = true;
 }
 
-engine::Sequence tank::flash() {
-    rules::tint(self(), true);
-    co_await wait(rules::kFlashTime);
-    rules::tint(self(), false);
-}
-
 engine::Sequence tank::complete() {
     co_await wait(1.9f);
     rules::mission_complete();
     rules::open_next_level(world());
 }
 
-void tank::damage(float loss) {
-    hp -= loss;
-    if (!destroyed) rules::play(sfx_hit);
-    start(flash());
-}
-
 void tank::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "Player") rules::hurt(player, &self());
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     // Its armour gives way more to a charged shot than other bosses' do.
-    if (rules::is_shot(other)) damage(rules::shot_damage(store(), other, 5.f));
+    rules::take_shot(self(), other, hp, destroyed, sfx_hit, 5.f);
     if (hp > 0 || destroyed) return;
     destroyed = true;
     rules::set_flag(anim, "move", false);

@@ -43,10 +43,8 @@ private:
     engine::Sequence shot_interval();
     engine::Sequence shot_interval2();
     engine::Sequence shot_interval3();
-    engine::Sequence flash();
     engine::Sequence complete();
     void shot();
-    void damage(float loss);
     int band() const;
 };
 

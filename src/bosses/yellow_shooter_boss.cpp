@@ -55,24 +55,14 @@ engine::Sequence yellow_shooter_boss::purple_shot() {
     unlocked_shot2 = true;
 }
 
-engine::Sequence yellow_shooter_boss::flash() {
-    rules::tint(self(), true);
-    co_await wait(rules::kFlashTime);
-    rules::tint(self(), false);
-}
-
 engine::Sequence yellow_shooter_boss::complete() {
     co_await wait(2);
     rules::mission_complete();
 }
 
 void yellow_shooter_boss::on_overlap_begin(engine::GameObject& other) {
-    if (rules::is_shot(other)) {
-        hp -= rules::shot_damage(store(), other, 4.f);
-        if (!destroyed) rules::play(sfx_hit);
-        start(flash());
-    }
-    if (other.tag == "Player") rules::hurt(player, &self());
+    rules::take_shot(self(), other, hp, destroyed, sfx_hit);
+    if (other.tag == "Player") rules::hurt(player, false, &self());
     if (hp > 0 || destroyed) return;
     destroyed = true;
     rules::set_flag(anim, "idle", false);

@@ -42,7 +42,6 @@ public:
 private:
     engine::Sequence plaining_shoting();
     engine::Sequence purple_shot();
-    engine::Sequence flash();
     engine::Sequence complete();
 };
 

@@ -1,7 +1,6 @@
 #include "camera/parallax_bkg.hpp"
 
-#include <cmath>
-
+#include "camera/backdrop_scroll.hpp"
 #include "player/move2.hpp"
 
 namespace game {
@@ -24,18 +23,7 @@ void parallax_bkg::on_update() {
         if (m->dash_active && ahead) v += m->side ? 0.05f : -0.05f;
     }
     relative_speed = v;
-    if (engine::SpriteRenderer* q = quad.get()) q->texture_offset.x += v * dt();
-
-    engine::GameObject* cam = alvo.get();
-    if (!cam) return;
-    const float y = cam->position().y;
-    // A divisor of 0 would throw the layer to infinity: then it keeps its height.
-    if (relative_speedY != 0) {
-        const float dy = (y - last_posY) / relative_speedY;
-        const float r = self().rotation() * 3.14159265f / 180.f;
-        self().translate({-dy * std::sin(r), dy * std::cos(r), 0});
-    }
-    last_posY = y;
+    scroll_backdrop(self(), quad, v, dt(), alvo, relative_speedY, last_posY);
 }
 
 }  // namespace game

@@ -23,7 +23,10 @@ void register_camera_types(engine::TypeRegistry& reg) {
         .field("yMin", &cam_follow2::yMin)
         .field("xMax", &cam_follow2::xMax)
         .field("yMax", &cam_follow2::yMax);
-    reg.add<cam_follow>("cam_follow").field("player", &cam_follow::player).field("cam_speed", &cam_follow::cam_speed);
+    reg.add<cam_follow>("cam_follow")
+        .field("player", &cam_follow::player)
+        .field("cam_speed", &cam_follow::cam_speed)
+        .used_by_no_scene();
     reg.add<camparallax>("camparallax");
     reg.add<parallax>("parallax").field("relative_speed", &parallax::relative_speed);
     reg.add<cam_parallax>("cam_parallax").field("relative_speed", &cam_parallax::relative_speed);

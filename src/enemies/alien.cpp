@@ -36,8 +36,7 @@ void alien::on_contact_begin(engine::GameObject& other) {
 // No death guard: every later overlap begin (a shot, the hero's touch) runs the
 // death steps again, death sound included; the removal time stays.
 void alien::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0) {
         self().tag = "null";
         rules::make_overlap_only(self());

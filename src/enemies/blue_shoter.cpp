@@ -13,22 +13,22 @@ void blue_shoter::on_create() {
 
 void blue_shoter::on_start() {
     player = rules::find_player(world());
-    unclocked_shot = true;
+    unlocked_shot = true;
 }
 
 void blue_shoter::on_update() {
     engine::GameObject* p = player.get();
     if (!p) return;
     const engine::Vec3 own = self().position(), pp = p->position();
-    if (own.x < pp.x + 7 && pp.y > own.y - 5 && own.x > pp.x - 4 && pp.y < own.y + 1 && hp > 0 && unclocked_shot) {
+    if (own.x < pp.x + 7 && pp.y > own.y - 5 && own.x > pp.x - 4 && pp.y < own.y + 1 && hp > 0 && unlocked_shot) {
         start(shot_interval());
-        unclocked_shot = false;
+        unlocked_shot = false;
     }
 }
 
 void blue_shoter::shot() {
     start(shot_interval());
-    unclocked_shot = false;
+    unlocked_shot = false;
 }
 
 void blue_shoter::fire() {
@@ -44,12 +44,11 @@ engine::Sequence blue_shoter::shot_interval() {
     }
     fire();
     co_await wait(1);
-    unclocked_shot = true;
+    unlocked_shot = true;
 }
 
 void blue_shoter::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (other.tag == "Player") rules::hurt(player, false, &self());
     if (hp <= 0) {
         self().tag = "null";

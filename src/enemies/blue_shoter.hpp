@@ -19,7 +19,7 @@ public:
     std::string sfx_shot;
     engine::Obj origin;
     engine::TemplateRef blue_beam;
-    bool unclocked_shot = true;
+    bool unlocked_shot = true;
 
     /// @brief Starts a volley at once (for an animation event; no code calls it).
     void shot();

@@ -15,7 +15,7 @@ void bot_enemy::on_start() {
     player = rules::find_player(world());
     speed = -1.8f;
     botenemy = engine::Ref<engine::Body>(self_handle());
-    unclocked_shot = true;
+    unlocked_shot = true;
     destroy = false;
 }
 
@@ -25,22 +25,22 @@ void bot_enemy::on_update() {
     const engine::Vec3 own = self().position(), pp = p->position();
     if (!(own.x < pp.x + 11 && own.x > pp.x - 11 && pp.y > own.y - 4 && pp.y < own.y + 3 && hp > 0)) return;
     rules::turn_and_walk(self(), *p, 1, 1.8f, 1.5f, speed, dt());
-    if (unclocked_shot) {
+    if (unlocked_shot) {
         start(shot_interval());
-        unclocked_shot = false;
+        unlocked_shot = false;
     }
 }
 
 void bot_enemy::shot() {
     start(shot_interval());
-    unclocked_shot = false;
+    unlocked_shot = false;
 }
 
 engine::Sequence bot_enemy::shot_interval() {
     rules::play(sfx_shot);
     rules::spawn_at_muzzle(world(), bullet, origin);
     co_await wait(2);
-    unclocked_shot = true;
+    unlocked_shot = true;
 }
 
 void bot_enemy::on_contact_begin(engine::GameObject& other) {
@@ -50,8 +50,7 @@ void bot_enemy::on_contact_begin(engine::GameObject& other) {
 }
 
 void bot_enemy::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0 && !destroy) {
         destroy = true;
         self().tag = "null";

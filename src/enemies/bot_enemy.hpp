@@ -21,7 +21,7 @@ public:
     engine::TemplateRef bullet;
     std::string sfx_shot;
     engine::Obj origin;
-    bool unclocked_shot = true;
+    bool unlocked_shot = true;
     bool destroy = false;
 
     /// @brief Starts a shot at once (for an animation event; no code calls it).

@@ -14,7 +14,7 @@ void enemy_ball_shot::on_create() {
 void enemy_ball_shot::on_start() {
     player = rules::find_player(world());
     speed = -4;
-    unclocked_shot = true;
+    unlocked_shot = true;
     sound = true;
 }
 
@@ -49,9 +49,9 @@ void enemy_ball_shot::on_update() {
         if (px + 0.01f < own_x) rules::set_scale(self(), 2.5f, 2.5f);
         else if (px - 0.02f > own_x) rules::set_scale(self(), -2.5f, 2.5f);
         self().translate({speed * dt(), 0, 0});
-        if (unclocked_shot) {
+        if (unlocked_shot) {
             start(shot_interval());
-            unclocked_shot = false;
+            unlocked_shot = false;
         }
     } else if (hp <= 0) {
         self().tag = "null";
@@ -71,7 +71,7 @@ void enemy_ball_shot::sfx_explosion() {
 
 void enemy_ball_shot::shot() {
     start(shot_interval());
-    unclocked_shot = false;
+    unlocked_shot = false;
 }
 
 engine::Sequence enemy_ball_shot::shot_interval() {
@@ -79,7 +79,7 @@ engine::Sequence enemy_ball_shot::shot_interval() {
     rules::spawn_at_muzzle(world(), bullet_red, origin1);
     rules::spawn_at_muzzle(world(), bullet_red, origin2);
     co_await wait(1.8f);
-    unclocked_shot = true;
+    unlocked_shot = true;
 }
 
 void enemy_ball_shot::on_contact_begin(engine::GameObject& other) {
@@ -87,8 +87,7 @@ void enemy_ball_shot::on_contact_begin(engine::GameObject& other) {
 }
 
 void enemy_ball_shot::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     engine::Obj origin1;
     engine::Obj origin2;
     std::string sfx_shot;
-    bool unclocked_shot = true;
+    bool unlocked_shot = true;
     bool sound = true;  // the death explosion is still to come
 
     /// @brief Starts a volley at once (for an animation event; no code calls it).

@@ -5,31 +5,25 @@
 //
 // Every step here does nothing when its reference is missing or removed.
 #include <cmath>
-#include <string>
-#include <string_view>
 
-#include "audio/sfx.hpp"
+#include "enemies/hit_rules.hpp"
 #include "platform/game_object.hpp"
-#include "platform/object_desc.hpp"
 #include "platform/physics/box_collider.hpp"
-#include "platform/render/animator.hpp"
-#include "platform/world.hpp"
-#include "player/hpbar.hpp"
-#include "player/move2.hpp"
 
 namespace game::enemy_rules {
 
-/// @brief The hero, looked up by its object name.
-inline engine::Obj find_player(const engine::World& w) { return w.find("player"); }
-
-/// @brief What one shot of the hero costs: "atk" (read from the progress store
-/// now, so a fresh upgrade counts at once) for a plain shot, "atk" + 4 for a
-/// charged one, 0 for anything else.
-inline float shot_loss(engine::World& w, std::string_view tag) {
-    if (tag == "bullet") return w.store().get_float("atk");
-    if (tag == "sbullet") return w.store().get_float("atk") + 4.f;
-    return 0.f;
-}
+// The hit rules enemies share with the bosses.
+using hit_rules::adopt_own_animator;
+using hit_rules::find_player;
+using hit_rules::flash;
+using hit_rules::hurt;
+using hit_rules::is_shot;
+using hit_rules::play;
+using hit_rules::set_flag;
+using hit_rules::shot_loss;
+using hit_rules::spawn_at;
+using hit_rules::spawn_at_muzzle;
+using hit_rules::tint;
 
 /// @brief Half the width of the object's first solid collider, as scaled (0 without one).
 inline float solid_half_width(const engine::GameObject& o) {
@@ -64,48 +58,6 @@ inline void turn_and_walk(engine::GameObject& self, const engine::GameObject& he
     }
     if (pressing_blinking_hero(self, hero, speed)) return;
     self.translate({speed * dt, 0, 0});
-}
-
-/// @brief One hit on the hero through its life bar, knocking him away from
-/// `from`; with `copy_life` the life bar's hp is then copied into the
-/// controller's `life` as well.
-inline void hurt(engine::Obj player, bool copy_life, const engine::GameObject* from = nullptr) {
-    engine::GameObject* p = player.get();
-    if (!p) return;
-    hpbar* bar = p->get<hpbar>();
-    if (!bar) return;
-    bar->lifebardown(from);
-    if (!copy_life) return;
-    if (engine::GameObject* again = player.get())  // lifebardown may have ended the hero's object
-        if (move2* m = again->get<move2>()) m->life = bar->hp;
-}
-
-inline void set_flag(const engine::Ref<engine::Animator>& anim, std::string_view flag, bool on) {
-    if (engine::Animator* a = anim.get()) a->set_bool(flag, on);
-}
-
-/// @brief The authored controller, else the one on the enemy's own object: a
-/// template cannot name its own root (spawned copies are renamed).
-inline void adopt_own_animator(engine::Ref<engine::Animator>& anim, engine::GameObject& self) {
-    if (!anim) anim = engine::Ref<engine::Animator>(self.handle());
-}
-
-/// @brief Spawns `t` at `where` with no rotation (nothing if `t` is empty).
-inline engine::Obj spawn_at(engine::World& w, engine::TemplateRef t, engine::Vec3 where) {
-    if (!t) return {};
-    return w.spawn(t, where, 0);
-}
-
-/// @brief Spawns `t` at the muzzle's position; nothing without a muzzle.
-inline engine::Obj spawn_at_muzzle(engine::World& w, engine::TemplateRef t, engine::Obj muzzle) {
-    engine::GameObject* m = muzzle.get();
-    if (!m) return {};
-    return spawn_at(w, t, m->position());
-}
-
-/// @brief A clip through the sound-effect player (an empty clip plays nothing).
-inline void play(const std::string& clip) {
-    if (!clip.empty()) play_sfx(clip);
 }
 
 /// @brief The enemy stops blocking: every collider of its own object turns

@@ -29,8 +29,7 @@ void eyeball::on_update() {
 // No death guard: the hero touching a dying eyeball runs the death steps (and
 // the death sound) again, and is not hurt, the tag being "null" by then.
 void eyeball::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0) {
         self().tag = "null";
         rules::set_flag(anim, "idle", false);

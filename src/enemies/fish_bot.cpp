@@ -37,8 +37,7 @@ void fish_bot::on_update() {
 }
 
 void fish_bot::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, true, &self());
 }
 

@@ -67,8 +67,7 @@ void frog::on_contact_begin(engine::GameObject& other) {
 }
 
 void frog::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0 && !destroy) {
         destroy = true;
         self().tag = "null";

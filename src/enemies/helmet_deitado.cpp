@@ -13,7 +13,7 @@ void helmet_deitado::on_create() {
 
 void helmet_deitado::on_start() {
     player = rules::find_player(world());
-    unclocked_shot = true;
+    unlocked_shot = true;
     destroy = false;
 }
 
@@ -24,15 +24,15 @@ void helmet_deitado::on_update() {
     if (!(own.x < pp.x + 11 && own.x > pp.x - 11 && hp > 0 && pp.y > own.y - 4 && pp.y < own.y + 3)) return;
     if (own.x < pp.x) rules::set_scale(self(), -1.15f, 1.15f);
     else rules::set_scale(self(), 1.15f, 1.15f);
-    if (unclocked_shot) {
+    if (unlocked_shot) {
         start(shot_interval());
-        unclocked_shot = false;
+        unlocked_shot = false;
     }
 }
 
 void helmet_deitado::shot() {
     start(shot_interval());
-    unclocked_shot = false;
+    unlocked_shot = false;
 }
 
 void helmet_deitado::fire() {
@@ -48,7 +48,7 @@ engine::Sequence helmet_deitado::shot_interval() {
     }
     fire();
     co_await wait(1.3f);
-    unclocked_shot = true;
+    unlocked_shot = true;
 }
 
 void helmet_deitado::on_contact_begin(engine::GameObject& other) {
@@ -56,8 +56,7 @@ void helmet_deitado::on_contact_begin(engine::GameObject& other) {
 }
 
 void helmet_deitado::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0 && !destroy) {
         destroy = true;
         self().tag = "null";

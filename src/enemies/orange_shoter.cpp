@@ -64,8 +64,7 @@ void orange_shoter::on_contact_begin(engine::GameObject& other) {
 }
 
 void orange_shoter::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0) {
         self().tag = "null";
         rules::set_flag(anim, "idle", false);

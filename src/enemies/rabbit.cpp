@@ -56,8 +56,7 @@ void rabbit::on_contact_begin(engine::GameObject& other) {
 }
 
 void rabbit::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
 }
 
 void rabbit::on_overlap_stay(engine::GameObject& other) {

@@ -12,7 +12,7 @@ void red_shoter::on_create() {
 }
 
 void red_shoter::on_start() {
-    unclocked_shot = true;
+    unlocked_shot = true;
     sound = true;
     player = rules::find_player(world());
 }
@@ -24,9 +24,9 @@ void red_shoter::on_update() {
     // No lower bound on the hero's height.
     if (own.x < pp.x + 11 && own.x > pp.x - 12 && pp.y < own.y + 3 && hp > 0) {
         rules::turn_and_walk(self(), *p, 5, 3.5f, 4, speed, dt());
-        if (unclocked_shot) {
+        if (unlocked_shot) {
             start(shot_interval());
-            unclocked_shot = false;
+            unlocked_shot = false;
         }
     } else if (hp <= 0) {
         // Repeated every frame until the removal; only the explosion is guarded.
@@ -47,14 +47,14 @@ void red_shoter::sfx_explosion() {
 
 void red_shoter::shot() {
     start(shot_interval());
-    unclocked_shot = false;
+    unlocked_shot = false;
 }
 
 engine::Sequence red_shoter::shot_interval() {
     rules::play(sfx_shot);
     rules::spawn_at_muzzle(world(), bullet_red_down, origin);
     co_await wait(0.4f);
-    unclocked_shot = true;
+    unlocked_shot = true;
 }
 
 void red_shoter::on_contact_begin(engine::GameObject& other) {

@@ -19,7 +19,7 @@ public:
     std::string sfx_shot;
     engine::Obj origin;
     engine::TemplateRef bullet_red_down;
-    bool unclocked_shot = true;
+    bool unlocked_shot = true;
     bool sound = true;  // the death explosion is still to come
 
     /// @brief Starts a shot at once (for an animation event; no code calls it).

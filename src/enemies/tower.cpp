@@ -1,8 +1,6 @@
 #include "enemies/tower.hpp"
 
 #include "enemies/enemy_rules.hpp"
-#include "platform/render/color.hpp"
-#include "platform/render/sprite_renderer.hpp"
 
 namespace game {
 
@@ -41,29 +39,15 @@ engine::Sequence tower::shot_interval() {
     shot_free = true;
 }
 
-void tower::tint(bool red) {
-    if (auto* r = self().get<engine::SpriteRenderer>()) r->color = red ? engine::Color::red() : engine::Color::white();
-}
-
-// One per hit; when two overlap, the first one's white ends the second's red early.
-engine::Sequence tower::flash() {
-    tint(true);
-    co_await wait(0.07f);
-    tint(false);
-}
-
 void tower::on_contact_begin(engine::GameObject& other) {
     if (other.tag == "Player") rules::hurt(player, false, &self());
 }
 
 void tower::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") {
-        hp -= rules::shot_loss(world(), "bullet");
-        start(flash());
-    }
-    if (other.tag == "sbullet") {
-        hp -= rules::shot_loss(world(), "sbullet");
-        start(flash());
+    // One flash per hit; when two overlap, the first one's white ends the second's red early.
+    if (rules::is_shot(other)) {
+        hp -= rules::shot_loss(store(), other.tag);
+        start(rules::flash(self()));
     }
     if (hp <= 0 && !destroy) {
         self().tag = "null";

@@ -30,9 +30,7 @@ public:
 
 private:
     engine::Sequence shot_interval();
-    engine::Sequence flash();
     void fire();
-    void tint(bool red);
 };
 
 }  // namespace game

@@ -38,8 +38,7 @@ void wolf::on_contact_begin(engine::GameObject& other) {
 }
 
 void wolf::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0) rules::spawn_at(world(), explosion, self().position());
 }
 

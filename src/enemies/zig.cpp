@@ -44,9 +44,10 @@ engine::Sequence zig::zag() {
 }
 
 void zig::on_overlap_begin(engine::GameObject& other) {
-    if (other.tag == "Player" && self().tag == "enemies") rules::hurt(player, false, &self());
-    else if (other.tag == "bullet") hp -= rules::shot_loss(world(), "bullet");
-    else if (other.tag == "sbullet") hp -= rules::shot_loss(world(), "sbullet");
+    if (other.tag == "Player" && self().tag == "enemies")
+        rules::hurt(player, false, &self());
+    else
+        hp -= rules::shot_loss(store(), other.tag);
     if (hp <= 0 && !destroy) {
         destroy = true;
         self().tag = "null";

@@ -68,7 +68,7 @@ void register_flow_types(engine::TypeRegistry& reg) {
         .field("level_txt_btn", &level_btn::level_txt_btn)
         .field("unlocked_btn", &level_btn::unlocked_btn)
         .field("realLevel", &level_btn::realLevel);
-    reg.add<zone_manager>("zone_manager");
+    reg.add<zone_manager>("zone_manager").used_by_no_scene();
     reg.add<shop_defense>("shop_defense")
         .field("buy_def", &shop_defense::buy_def)
         .field("buy_def2", &shop_defense::buy_def2)
@@ -80,11 +80,11 @@ void register_flow_types(engine::TypeRegistry& reg) {
         .field("buy_atk_message", &shop_defense::buy_atk_message)
         .field("shop_managerr", &shop_defense::shop_managerr);
     reg.add<shop_manager>("shop_manager");
-    reg.add<save>("save").field("txt", &save::txt).field("caixa_txt", &save::caixa_txt);
+    reg.add<save>("save").field("txt", &save::txt).field("caixa_txt", &save::caixa_txt).used_by_no_scene();
     reg.add<menu_01>("menu_01");
     reg.add<history>("history").field("historyy", &history::historyy);
     reg.add<open_messages>("open_messages").field("message", &open_messages::message);
-    reg.add<teste_open>("teste_open");
+    reg.add<teste_open>("teste_open").used_by_no_scene();
 
     // What buttons may call (button_call), by operation name.
     operation_table& ops = operations();

@@ -175,8 +175,6 @@ void ui_management::mission_complete() {
     show_banner();
 }
 
-void ui_management::enabled_panel() { start(time()); }
-
 void ui_management::reward() {
     if (video_ads* ads = video_ads::instance.get()) ads->rewardAds();
 }

@@ -64,7 +64,6 @@ public:
     /// the 1.5 s wait, the calls after it freeze the game on the game-over panel.
     void gameover();
     void mission_complete();
-    void enabled_panel();
     void reward();
     void active_message();
 

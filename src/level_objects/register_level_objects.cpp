@@ -8,9 +8,8 @@
 #include "level_objects/espinho.hpp"
 #include "level_objects/platform.hpp"
 #include "level_objects/platform_fall.hpp"
-#include "level_objects/platform_side.hpp"
-#include "level_objects/platform_up_down.hpp"
 #include "level_objects/serra.hpp"
+#include "level_objects/shuttle_platform.hpp"
 #include "level_objects/tnt.hpp"
 #include "platform/registry.hpp"
 
@@ -20,6 +19,7 @@ namespace game {
 // they are not listed.
 void register_level_object_types(engine::TypeRegistry& reg) {
     reg.add<platform>("platform");
+    // One shuttle, one registered name per axis.
     reg.add<platform_side>("platform_side");
     reg.add<platform_up_down>("platform_up_down");
     reg.add<platform_fall>("platform_fall");

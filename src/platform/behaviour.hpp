@@ -3,8 +3,11 @@
 // below to reach the world.
 //
 // What a hook may do: spawn, move, activate or remove any object, start
-// sequences and load a scene. Spawned objects start on the next tick; removals
-// take effect at the end of the tick; a scene load at the start of the next tick.
+// sequences and load a scene. Spawned objects are created at once and start at
+// the next start step of the tick (the same tick when spawned by a physics or
+// contact hook, else the next); removals take effect at the end of the tick; a
+// scene load at the start of the next tick. The whole set of rules:
+// docs/engine.md.
 #include <cstring>
 #include <string_view>
 

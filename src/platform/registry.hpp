@@ -120,6 +120,7 @@ struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
+    bool used_by_no_scene = false;  // see TypeBuilder::used_by_no_scene
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)
             if (f.name == n) return &f;
@@ -143,6 +144,12 @@ public:
              }});
         return *this;
     }
+    /// @brief Marks a type that no scene or template file places today (code and
+    /// tests may still add it); the scene data test holds the marks to the files.
+    TypeBuilder& used_by_no_scene() {
+        info_.used_by_no_scene = true;
+        return *this;
+    }
 
 private:
     TypeInfo& info_;
@@ -156,6 +163,7 @@ public:
         info.name = name;
         info.make = [] { return std::unique_ptr<Component>(new T()); };
         info.fields.clear();
+        info.used_by_no_scene = false;
         by_type_[std::type_index(typeid(T))] = name;
         return TypeBuilder<T>(info);
     }

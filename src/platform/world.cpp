@@ -1,21 +1,20 @@
 #include "platform/world.hpp"
 
+// The world's objects and their removal, scene loads, and the tick. Building
+// objects from data is in world_build.cpp; sequences, waits and delayed calls
+// in world_timers.cpp.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
-#include "platform/registry.hpp"
 
 namespace engine {
 
 namespace {
 World* g_current = nullptr;
 std::uint32_t g_next_serial = 1;  // never reused, so stale handles never match
-
-constexpr std::int64_t kNever = INT64_MAX;
 }  // namespace
 
 std::int64_t World::to_units(float seconds) {
@@ -106,147 +105,6 @@ void World::register_component(Component& c) {
     }
 }
 
-void World::run_create(Behaviour& b) { b.on_create(); }
-
-void World::end_build() {
-    if (--build_depth_ > 0) return;
-    // Hooks may spawn more objects; those run their own creates inside that spawn.
-    while (!create_queue_.empty()) {
-        std::vector<Behaviour*> batch;
-        batch.swap(create_queue_);
-        for (Behaviour* b : batch)
-            if (b) run_create(*b);
-    }
-}
-
-namespace {
-class BuildContext : public FieldContext {
-public:
-    BuildContext(World& w, const std::vector<std::pair<std::string, Obj>>& made)
-        : world_(w), made_(made) {}
-    Obj resolve_object(std::string_view name) override {
-        for (auto& [path, h] : made_)
-            if (path == name) return h;
-        // The nearest enclosing part of the build first, so that every copy of a
-        // template placed in a scene finds its own children.
-        for (GameObject* scope = asker; scope && scope != outside; scope = scope->parent()) {
-            if (scope->name == name) return scope->handle();
-            if (GameObject* c = scope->find_child(name)) return c->handle();
-        }
-        for (auto& [path, h] : made_) {
-            auto slash = path.rfind('/');
-            std::string_view leaf = slash == std::string::npos ? std::string_view(path)
-                                                               : std::string_view(path).substr(slash + 1);
-            if (leaf == name) return h;
-        }
-        return world_.find_any(name);
-    }
-    const Template* resolve_template(std::string_view name) override {
-        return world_.find_template(name);
-    }
-
-    GameObject* asker = nullptr;          // the object whose fields are being set
-    const GameObject* outside = nullptr;  // the parent the build hangs under, if any
-
-private:
-    World& world_;
-    const std::vector<std::pair<std::string, Obj>>& made_;
-};
-}  // namespace
-
-GameObject& World::instantiate_tree(const ObjectDesc& desc, GameObject* parent, const std::string& path,
-                                    std::vector<Made>& made, std::vector<std::string>& errors) {
-    GameObject& o = create(desc.name);
-    o.tag = desc.tag;
-    o.active_ = desc.active;
-    if (parent) {
-        o.parent_ = parent->handle();
-        parent->children_.push_back(o.handle());
-    }
-    o.local_position_ = desc.position;
-    o.local_rotation_ = desc.rotation;
-    o.local_scale_ = desc.scale;
-    made.push_back({&o, &desc, path});
-    for (const ComponentDesc& cd : desc.components) {
-        const TypeInfo* info = registry().find(cd.type);
-        if (!info) {
-            errors.push_back(desc.where + " object '" + desc.name + "': unknown component type '" + cd.type + "'");
-            continue;
-        }
-        o.add_component(info->make(), info->name);
-    }
-    for (const ObjectDesc& child : desc.children)
-        instantiate_tree(child, &o, path + "/" + child.name, made, errors);
-    return o;
-}
-
-void World::apply_fields(std::vector<Made>& made, std::vector<std::string>& errors) {
-    std::vector<std::pair<std::string, Obj>> names;
-    for (auto& m : made) names.emplace_back(m.path, m.object->handle());
-    BuildContext ctx(*this, names);
-    if (!made.empty()) ctx.outside = made.front().object->parent();
-    for (auto& m : made) {
-        ctx.asker = m.object;
-        std::size_t ci = 0;
-        for (const ComponentDesc& cd : m.desc->components) {
-            const TypeInfo* info = registry().find(cd.type);
-            if (!info) continue;
-            Component& c = *m.object->components_[ci++];
-            if (!cd.fields.is_object()) {
-                errors.push_back(m.desc->where + " object '" + m.desc->name + "', " + cd.type +
-                                 ": fields must be a JSON object");
-                continue;
-            }
-            for (auto it = cd.fields.begin(); it != cd.fields.end(); ++it) {
-                const FieldInfo* f = info->field(it.key());
-                std::string err = f ? f->set(c, it.value(), ctx) : "no such field";
-                if (!err.empty())
-                    errors.push_back(m.desc->where + " object '" + m.desc->name + "', " + cd.type + "." +
-                                     it.key() + ": " + err);
-            }
-        }
-    }
-}
-
-GameObject* World::build_one(const ObjectDesc& desc, GameObject* parent, std::vector<std::string>* errors,
-                             const std::string* clone_name, const Vec3* pos, const float* rot) {
-    std::vector<std::string> local;
-    std::vector<std::string>& errs = errors ? *errors : local;
-    begin_build();
-    std::vector<Made> made;
-    GameObject& root = instantiate_tree(desc, parent, desc.name, made, errs);
-    if (clone_name) root.name = *clone_name;
-    if (pos) root.set_position(*pos);
-    if (rot) root.set_rotation(*rot);
-    apply_fields(made, errs);
-    end_build();
-    if (!errors)
-        for (auto& e : local) std::fprintf(stderr, "%s\n", e.c_str());
-    return &root;
-}
-
-GameObject& World::instantiate(const ObjectDesc& desc, GameObject* parent, std::vector<std::string>* errors) {
-    return *build_one(desc, parent, errors, nullptr, nullptr, nullptr);
-}
-
-std::vector<std::string> World::instantiate_scene(const SceneDesc& scene) {
-    std::vector<std::string> errors;
-    begin_build();
-    std::vector<Made> made;
-    for (const ObjectDesc& d : scene.objects) instantiate_tree(d, nullptr, d.name, made, errors);
-    apply_fields(made, errors);
-    end_build();
-    return errors;
-}
-
-Obj World::spawn(const Template& t, Vec3 position, float rotation) {
-    std::string name = t.name + "(Clone)";
-    return build_one(t.root, nullptr, nullptr, &name, &position, &rotation)->handle();
-}
-
-Obj World::spawn(TemplateRef t, Vec3 position, float rotation) {
-    return t ? spawn(*t.get(), position, rotation) : Obj{};
-}
 
 void World::remove(Obj o, float delay) {
     GameObject* obj = get(o);
@@ -401,19 +259,6 @@ void World::apply_scene_load() {
                            scene_listeners_.end());
 }
 
-// ---------------------------------------------------------------------------
-// sequences and delayed calls
-
-// The waits, delayed calls and scene listeners of removed objects would never
-// run: dropped as their owners go, instead of being held until their time comes
-// (a long wait would keep every restart's leftovers).
-void World::drop_orphans() {
-    auto orphan = [&](const auto& entry) { return !get(entry.owner); };
-    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), orphan), pending_.end());
-    scene_listeners_.erase(std::remove_if(scene_listeners_.begin(), scene_listeners_.end(), orphan),
-                           scene_listeners_.end());
-}
-
 LiveCounts World::live_counts() const {
     LiveCounts c;
     c.objects = live_count_;
@@ -427,95 +272,6 @@ LiveCounts World::live_counts() const {
     c.scene_listeners = scene_listeners_.size();
     if (physics_) physics_->count(c);
     return c;
-}
-
-void World::start_sequence(Sequence s, Obj owner) {
-    Sequence::handle_type h = s.release();
-    if (!h) return;
-    if (!get(owner)) {
-        h.destroy();
-        return;
-    }
-    std::uint64_t id = next_seq_id_++;
-    h.promise().world = this;
-    h.promise().id = id;
-    sequences_.push_back({id, h, owner});
-    h.resume();
-    if (h.done()) {
-        erase_sequence(id);
-        h.destroy();
-    }
-}
-
-World::SeqEntry* World::find_sequence(std::uint64_t id) {
-    auto it = std::lower_bound(sequences_.begin(), sequences_.end(), id,
-                               [](const SeqEntry& e, std::uint64_t v) { return e.id < v; });
-    return it != sequences_.end() && it->id == id ? &*it : nullptr;
-}
-
-void World::erase_sequence(std::uint64_t id) {
-    if (SeqEntry* e = find_sequence(id)) sequences_.erase(sequences_.begin() + (e - sequences_.data()));
-}
-
-void Wait::await_suspend(Sequence::handle_type h) const {
-    h.promise().world->schedule_resume(h.promise().id, units);
-}
-
-void World::schedule_resume(std::uint64_t seq_id, std::int64_t units) {
-    SeqEntry* e = find_sequence(seq_id);
-    if (!e) return;
-    pending_.push_back({clock_ + std::max<std::int64_t>(units, 0), tick_count_, pending_order_++, e->owner, seq_id, {}});
-}
-
-void World::call_later(Obj owner, float delay, std::function<void()> fn) {
-    pending_.push_back({clock_ + std::max<std::int64_t>(to_units(delay), 0), tick_count_, pending_order_++, owner,
-                        0, std::move(fn)});
-}
-
-void World::call_method_later(Obj owner, float delay, void* target, MethodThunk thunk, const void* method,
-                              std::size_t method_size) {
-    Pending p{clock_ + std::max<std::int64_t>(to_units(delay), 0), tick_count_, pending_order_++, owner, 0, {}};
-    p.target = target;
-    p.thunk = thunk;
-    std::memcpy(p.method, method, std::min(method_size, kMethodBytes));
-    pending_.push_back(std::move(p));
-}
-
-void World::run_due_waits() {
-    auto ready = [&](const Pending& p) { return p.due <= clock_ && p.scheduled_tick < tick_count_; };
-    if (std::none_of(pending_.begin(), pending_.end(), ready)) return;
-    // Scratch lists kept between ticks: a tick that runs waits allocates nothing.
-    std::vector<Pending> due, rest;
-    due.swap(due_scratch_);
-    rest.swap(rest_scratch_);
-    due.clear();
-    rest.clear();
-    for (auto& p : pending_) (ready(p) ? due : rest).push_back(std::move(p));
-    pending_.swap(rest);
-    rest.clear();
-    rest_scratch_.swap(rest);
-    std::sort(due.begin(), due.end(),
-              [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-    for (Pending& p : due) {
-        if (!get(p.owner)) continue;
-        if (p.seq_id == 0) {
-            if (p.thunk)
-                p.thunk(p.target, p.method);
-            else
-                p.call();
-            continue;
-        }
-        SeqEntry* e = find_sequence(p.seq_id);
-        if (!e) continue;
-        Sequence::handle_type h = e->handle;  // the entry may move while the step runs
-        h.resume();
-        if (h.done()) {
-            erase_sequence(p.seq_id);
-            h.destroy();
-        }
-    }
-    due.clear();  // drops the calls, keeps the room
-    if (due_scratch_.capacity() < due.capacity()) due_scratch_.swap(due);
 }
 
 // ---------------------------------------------------------------------------

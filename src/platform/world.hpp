@@ -1,8 +1,11 @@
 #pragma once
 // The world: every live object, the scene list, the clock, sequences and delayed
-// calls, and the services behaviours use (store, input, random).
+// calls, and the services behaviours use (store, input, random). The rules a
+// behaviour lives by are told in docs/engine.md.
 //
 // One tick, in this order:
+//   0. the input latch: key events queued since the last tick become this
+//      tick's pressed / released / held state;
 //   1. a pending scene load: non-persistent objects go, the new scene is built,
 //      its on-create hooks run, then the scene-loaded event;
 //   2. the clock advances by one tick x time scale;

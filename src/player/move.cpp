@@ -35,7 +35,13 @@ void move::on_contact_end(engine::GameObject& other) {
 // outlives the Right key until move_idle() or move_left() changes it.
 void move::on_update() {
     if (!live) return;
-    const engine::Input& in = input();
+    follow_keys(input());
+    follow_state();
+    follow_attack();
+}
+
+// The arrow, jump and shot keys.
+void move::follow_keys(const engine::Input& in) {
     const bool right = in.held(engine::Key::Right), left = in.held(engine::Key::Left);
 
     if ((right && !side) || (left && side)) flip();
@@ -66,7 +72,10 @@ void move::on_update() {
         set_flag("shot", false);
         set_flag("run_shot", false);
     }
+}
 
+// What the buttons asked for (player_state), frame after frame.
+void move::follow_state() {
     if (player_state == "idle") {
         set_flag("idle", true);
         set_flag("run", false);
@@ -103,7 +112,9 @@ void move::on_update() {
         set_flag("run", false);
         set_flag("jump", false);
     }
+}
 
+void move::follow_attack() {
     if (player_attack == "shot") {
         set_flag("idle", false);
         set_flag("shot", true);

@@ -37,6 +37,9 @@ public:
     void on_contact_end(engine::GameObject& other) override;
 
 private:
+    void follow_keys(const engine::Input& in);
+    void follow_state();
+    void follow_attack();
     void move_along(float dx);
     void set_flag(const char* flag, bool on);
     void jump();

@@ -37,7 +37,8 @@ void register_player_types(engine::TypeRegistry& reg) {
     reg.add<move>("move")
         .field("side", &move::side)
         .field("speed", &move::speed)
-        .field("jump_force", &move::jump_force);
+        .field("jump_force", &move::jump_force)
+        .used_by_no_scene();
     reg.add<bullet>("bullet")
         .field("bulletr", &bullet::bulletr)
         .field("bulletl", &bullet::bulletl)

@@ -92,4 +92,10 @@ TEST(CommandLine, AHeadlessRunDumpsItsState) {
     EXPECT_NE(text.find("\"tick\": 30"), std::string::npos);
 }
 
+TEST(CommandLine, VersionPrintsTheProjectVersion) {
+    const RunResult r = run_game("--version");
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.output, std::string("skyrunner ") + GAME_VERSION + "\n");
+}
+
 }  // namespace

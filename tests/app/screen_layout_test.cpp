@@ -111,9 +111,9 @@ TEST_F(UxLayoutWidths, AMovedControlKeepsItsPlaceFromItsCornerAndStaysInsideANar
         s.touch[2] = {-30, -20, 1, 100};   // jump: a little in from the bottom-right corner
         s.touch[1] = {900, 0, 1, 100};     // run right: far along the bottom, fine on a wide screen
     });
-    for (const auto [w, h] : {std::pair{2520, 1080}, std::pair{1280, 720}, std::pair{1024, 768}}) {
-        SCOPED_TRACE(w);
-        resize(w, h);
+    for (const auto& [out_w, out_h] : {std::pair{2520, 1080}, std::pair{1280, 720}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(out_w);
+        resize(out_w, out_h);
         const engine::Vec2 screen = engine::ui::screen_size();
         const engine::ui::Rect jump = rect("btn_jump");
         EXPECT_FLOAT_EQ(screen.x - (jump.x + jump.w), 70) << "40 authored + 30 moved, from the right edge";

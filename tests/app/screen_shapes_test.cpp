@@ -185,9 +185,9 @@ TEST_P(ScreenShapes, TheLevelFillsTheScreenWithinItsEndsAndTheControlsSitAtTheEd
     EXPECT_EQ(bare_pixels(s), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, testing::ValuesIn(kShapes), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapes, testing::ValuesIn(kShapes), [](const auto& shape) {
     std::string n;
-    for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (char c : std::string(shape.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return n;
 });
 

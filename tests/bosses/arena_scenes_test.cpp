@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, BossArenaFight,
                          testing::Values(FightCase{"arena_tank", "tank", 0, "complete1", 1, 3, 1.9f},
                                          FightCase{"arena_boss_tower", "boss_tower", 60, "complete3", 3, 4, 1.7f},
                                          FightCase{"arena_slime_boss", "slime_boss", 0, "complete4", 4, 5, 3}),
-                         [](const testing::TestParamInfo<FightCase>& info) { return info.param.boss; });
+                         [](const testing::TestParamInfo<FightCase>& case_info) { return case_info.param.boss; });
 
 // The tank mirrors itself to (-5, 5) as it turns: still the same size.
 TEST(BossArenaTank, KeepsItsSizeWhenItTurns) {

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelKeyCase{"tank", 14, "", "_level14"},                      // no zone picked
                     LevelKeyCase{"eyeballs", 1003, "zone09", "zone09_level1003"},  // no such zone
                     LevelKeyCase{"eyeballs", 38, "zone06", "zone06_level1"}),
-    [](const testing::TestParamInfo<LevelKeyCase>& info) { return info.param.boss + "_" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<LevelKeyCase>& case_info) { return case_info.param.boss + "_" + std::to_string(case_info.index); });
 
 TEST(BossLevelKey, OtherBossesWriteNone) {
     for (const char* name : {"boss_tower", "slime_boss", "nave_boss05", "yellow_shooter_boss"}) {

@@ -28,6 +28,7 @@
 #include "platform/render/color.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "player/hpbar.hpp"
+#include "support/fixtures.hpp"
 #include "support/harness.hpp"
 
 namespace boss_test {
@@ -36,10 +37,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-/// @brief Hit points the hero loses per hit in these tests (the saved "damage").
-constexpr int kDamage = 10;
-/// @brief The saved attack value with no upgrade bought.
-constexpr float kAtk = 1.5f;
+using test::kAtk;
+using test::kDamage;
 
 /// @brief Whole ticks a wait of `seconds` takes (waits count whole ticks, rounded up).
 inline int ticks_for(float seconds) {
@@ -55,12 +54,10 @@ struct Options {
 class Arena {
 public:
     explicit Arena(Options o = {}) {
-        h.world().set_physics(std::make_unique<engine::Physics2D>(h.world()));
-        h.world().store().set_float("atk", kAtk);
-        h.world().store().set_int("damage", kDamage);
+        test::fighting_world(h);
         if (o.floor) block("floor", "floor", {0, -0.5f}, {400, 1});
         make_hero();
-        make_sounds();
+        sound = &test::sfx_player(h);
         make_tracker();
         if (o.interface) make_interface();
         add_template("boom", {}, false);
@@ -83,12 +80,7 @@ public:
 
     /// @brief A box with no body (it joins the shared static body).
     GameObject& block(std::string name, std::string tag, Vec3 centre, Vec2 size, bool overlap_only = false) {
-        GameObject& o = h.object(std::move(name), centre);
-        o.tag = std::move(tag);
-        auto& c = o.add<engine::BoxCollider>();
-        c.size = size;
-        c.overlap_only = overlap_only;
-        return o;
+        return test::block(h, std::move(name), std::move(tag), centre, size, overlap_only);
     }
 
     /// @brief A boss carrying behaviour T, tagged "enemies", with a renderer, an
@@ -109,33 +101,15 @@ public:
 
     /// @brief A muzzle child of `parent` at a local offset.
     engine::Obj muzzle(GameObject& parent, std::string name, Vec3 local = {}) {
-        GameObject& m = h.world().create(std::move(name));
-        m.set_parent(&parent);
-        m.set_local_position(local);
-        return m.handle();
+        return test::muzzle(h, parent, std::move(name), local);
     }
 
-    /// @brief A shot of the hero ("bullet" or "sbullet"): an overlap-only box on a
-    /// kinematic body, as the weapon's shots are. It stays where it is put.
-    GameObject& shot(const std::string& tag, Vec3 at) {
-        GameObject& o = h.object(tag + "_shot", at);
-        o.tag = tag;
-        o.add<engine::Body>().type = engine::BodyType::Kinematic;
-        auto& c = o.add<engine::BoxCollider>();
-        c.size = {0.4f, 0.2f};
-        c.overlap_only = true;
-        return o;
-    }
+    /// @brief A shot of the hero ("bullet" or "sbullet") that stays where it is put.
+    GameObject& shot(const std::string& tag, Vec3 at) { return test::shot(h, tag, at); }
 
     /// @brief One shot lands on `target` in the next tick and is gone before the
     /// one after (so no overlap stays).
-    void hit(GameObject& target, const std::string& tag = "bullet") {
-        GameObject& s = shot(tag, target.position());
-        tick();
-        s.set_position({0, -500});
-        world().remove(s.handle());
-        tick();
-    }
+    void hit(GameObject& target, const std::string& tag = "bullet") { test::hit(h, target, tag); }
 
     /// @brief Both kinds of shot land on `target` in the same physics step.
     void hit_twice(GameObject& target) {
@@ -150,28 +124,15 @@ public:
     }
 
     /// @brief Adds a template built in code: its root carries the components
-    /// given as (type, fields), plus an overlap-only box on a kinematic body.
+    /// given as (type, fields), plus an overlap-only box on a kinematic body and a sprite renderer.
     void add_template(const std::string& name,
                       std::initializer_list<std::pair<std::string, nlohmann::json>> comps, bool body = true) {
-        engine::Template t;
-        t.name = t.root.name = name;
-        for (auto& [type, fields] : comps) t.root.components.push_back({type, fields});
-        if (body) {
-            t.root.components.push_back({"Body", {{"type", "kinematic"}}});
-            t.root.components.push_back({"BoxCollider", {{"size", {0.3, 0.3}}, {"overlap_only", true}}});
-            t.root.components.push_back({"SpriteRenderer", nlohmann::json::object()});
-        }
-        h.scenes().add_template(std::move(t));
+        test::add_template(h, name, comps, body ? test::TemplateBody::BoxAndSprite : test::TemplateBody::None);
     }
     engine::TemplateRef tmpl(const std::string& name) { return engine::TemplateRef(world().find_template(name)); }
 
     /// @brief How many live objects carry this name.
-    int count(const std::string& name) {
-        int n = 0;
-        for (engine::Obj o : world().objects())
-            if (o.get() && o->name == name) ++n;
-        return n;
-    }
+    int count(const std::string& name) { return test::count_named(h, name); }
     std::vector<GameObject*> all(const std::string& name) {
         std::vector<GameObject*> out;
         for (engine::Obj o : world().objects())
@@ -212,11 +173,6 @@ private:
         o.add<engine::BoxCollider>().size = {0.6f, 1.05f};
         o.add<engine::SpriteRenderer>();
         hero = &o;
-    }
-    void make_sounds() {
-        GameObject& o = h.object("sfx");
-        sound = &o.add<engine::audio::AudioSource>();
-        o.add<game::sfx>().sounds = engine::Ref<engine::audio::AudioSource>(sound);
     }
     void make_tracker() { tracker = &h.object("actual_scene").add<game::actual_scene>(); }
     void make_interface() {

@@ -36,6 +36,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "player/hpbar.hpp"
 #include "player/move2.hpp"
+#include "support/fixtures.hpp"
 #include "support/harness.hpp"
 
 namespace enemy_test {
@@ -44,10 +45,8 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-/// @brief Hit points the hero loses per hit in these tests (the saved "damage").
-constexpr int kDamage = 10;
-/// @brief The saved attack value with no upgrade bought.
-constexpr float kAtk = 1.5f;
+using test::kAtk;
+using test::kDamage;
 constexpr float kTick = engine::World::kTick;
 
 /// @brief How an enemy's object is put together.
@@ -57,12 +56,10 @@ enum class Mass { None, Dynamic, Kinematic };
 class Scene {
 public:
     explicit Scene(bool with_floor = true) {
-        h.world().set_physics(std::make_unique<engine::Physics2D>(h.world()));
-        h.world().store().set_float("atk", kAtk);
-        h.world().store().set_int("damage", kDamage);
+        test::fighting_world(h);
         if (with_floor) block("floor", "floor", {0, -0.5f}, {400, 1});
         make_hero();
-        make_sounds();
+        sound = &test::sfx_player(h);
         add_template("boom", {{"timed_effect", {{"life", 0.44}, {"sound", "explosion"}}}}, false);
     }
 
@@ -78,12 +75,7 @@ public:
 
     /// @brief A box with no body (it joins the shared static body).
     GameObject& block(std::string name, std::string tag, Vec3 centre, Vec2 size, bool overlap_only = false) {
-        GameObject& o = h.object(std::move(name), centre);
-        o.tag = std::move(tag);
-        auto& c = o.add<engine::BoxCollider>();
-        c.size = size;
-        c.overlap_only = overlap_only;
-        return o;
+        return test::block(h, std::move(name), std::move(tag), centre, size, overlap_only);
     }
 
     /// @brief An enemy carrying behaviour T, with an animator and a renderer,
@@ -107,56 +99,26 @@ public:
 
     /// @brief A muzzle child of `parent` at a local offset.
     engine::Obj muzzle(GameObject& parent, std::string name, Vec3 local = {}) {
-        GameObject& m = h.world().create(std::move(name));
-        m.set_parent(&parent);
-        m.set_local_position(local);
-        return m.handle();
+        return test::muzzle(h, parent, std::move(name), local);
     }
 
-    /// @brief A shot of the hero ("bullet" or "sbullet"): an overlap-only box on a
-    /// kinematic body, as the weapon's shots are. It stays where it is put.
-    GameObject& shot(const std::string& tag, Vec3 at) {
-        GameObject& o = h.object(tag + "_shot", at);
-        o.tag = tag;
-        o.add<engine::Body>().type = engine::BodyType::Kinematic;
-        auto& c = o.add<engine::BoxCollider>();
-        c.size = {0.4f, 0.2f};
-        c.overlap_only = true;
-        return o;
-    }
+    /// @brief A shot of the hero ("bullet" or "sbullet") that stays where it is put.
+    GameObject& shot(const std::string& tag, Vec3 at) { return test::shot(h, tag, at); }
 
     /// @brief One shot lands on `target` in the next tick and is gone before the
     /// one after (so no overlap stays).
-    void hit(GameObject& target, const std::string& tag) {
-        GameObject& s = shot(tag, target.position());
-        tick();
-        s.set_position({0, -500});
-        world().remove(s.handle());
-        tick();
-    }
+    void hit(GameObject& target, const std::string& tag) { test::hit(h, target, tag); }
 
     /// @brief Adds a template built in code: its root carries the components
     /// given as (type, fields), plus an overlap-only box on a kinematic body.
     void add_template(const std::string& name,
                       std::initializer_list<std::pair<std::string, nlohmann::json>> comps, bool body = true) {
-        engine::Template t;
-        t.name = t.root.name = name;
-        for (auto& [type, fields] : comps) t.root.components.push_back({type, fields});
-        if (body) {
-            t.root.components.push_back({"Body", {{"type", "kinematic"}}});
-            t.root.components.push_back({"BoxCollider", {{"size", {0.3, 0.3}}, {"overlap_only", true}}});
-        }
-        h.scenes().add_template(std::move(t));
+        test::add_template(h, name, comps, body ? test::TemplateBody::Box : test::TemplateBody::None);
     }
     engine::TemplateRef tmpl(const std::string& name) { return engine::TemplateRef(world().find_template(name)); }
 
     /// @brief How many live objects carry this name.
-    int count(const std::string& name) {
-        int n = 0;
-        for (engine::Obj o : world().objects())
-            if (o.get() && o->name == name) ++n;
-        return n;
-    }
+    int count(const std::string& name) { return test::count_named(h, name); }
     int explosions() { return count("boom(Clone)"); }
 
     /// @brief The clip now playing on the sound-effect player ("" if none).
@@ -178,11 +140,6 @@ private:
         o.add<engine::SpriteRenderer>();
         o.add<engine::Animator>();
         hero = &o;
-    }
-    void make_sounds() {
-        GameObject& o = h.object("sfx");
-        sound = &o.add<engine::audio::AudioSource>();
-        o.add<game::sfx>().sounds = engine::Ref<engine::audio::AudioSource>(sound);
     }
 };
 

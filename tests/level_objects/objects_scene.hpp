@@ -40,7 +40,6 @@ inline GameObject& kinematic_box(test::Harness& h, std::string name, std::string
     return o;
 }
 
-/// @brief How many live objects carry this name.
-inline int count_named(test::Harness& h, const std::string& name) { return player_test::count_named(h, name); }
+using test::count_named;
 
 }  // namespace objects_test

@@ -4,8 +4,7 @@
 #include "level_objects/objects_scene.hpp"
 #include "level_objects/platform.hpp"
 #include "level_objects/platform_fall.hpp"
-#include "level_objects/platform_side.hpp"
-#include "level_objects/platform_up_down.hpp"
+#include "level_objects/shuttle_platform.hpp"
 
 namespace objects_test {
 namespace {
@@ -192,7 +191,7 @@ TEST_P(ObjectsShuttle, AReversalScheduledBeforeAFreezeStillHappensDuringIt) {
 
 INSTANTIATE_TEST_SUITE_P(Objects, ObjectsShuttle,
                          ::testing::Values(ShuttleCase{"side", false}, ShuttleCase{"up_down", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(ObjectsShuttleCarry, CarriesTheHeroStandingOnItAndLetsItGoOnceItLeaves) {
     test::Harness h;

@@ -41,6 +41,23 @@ public:
     }
 };
 
+// Adds a logger "<id>" from a hook: in the physics-step hook ("early") on the
+// first tick, and in the every-frame hook ("late") on the first tick.
+class adder : public engine::Behaviour {
+public:
+    void on_physics_step() override { add_once(added_early, "early"); }
+    void on_update() override { add_once(added_late, "late"); }
+
+private:
+    void add_once(bool& done, const std::string& id) {
+        if (done) return;
+        done = true;
+        g_log.push_back("add " + id);
+        world().create(id).add<logger>().id = id;
+    }
+    bool added_early = false, added_late = false;
+};
+
 struct WorldTest : ::testing::Test {
     void SetUp() override { g_log.clear(); }
     test::Harness h;
@@ -81,6 +98,20 @@ TEST_F(WorldTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
     EXPECT_FALSE(temp) << "a handle to a removed object reads as empty";
     EXPECT_TRUE(h.world().find("b_obj"));
     EXPECT_EQ(h.world().active_scene_name(), "b");
+}
+
+// What docs/engine.md tells about hooks that add objects: on-create at once;
+// on-start in the same tick when added before the start step (in a physics or
+// contact hook), else on the next tick.
+TEST_F(WorldTest, AnObjectAddedByAHookStartsAtTheNextStartStep) {
+    h.object("adder").add<adder>();
+    h.tick();  // the adder starts here, so its physics-step hook first runs on tick 2
+    // On-create runs inside add, before the id is set: hence ":create".
+    EXPECT_EQ(g_log, (std::vector<std::string>{"add late", ":create"}));
+    g_log.clear();
+    h.tick();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"add early", ":create", "late:start", "early:start", "late:update",
+                                               "early:update"}));
 }
 
 TEST_F(WorldTest, RemovalTakesEffectAtTheEndOfTheTick) {

@@ -17,6 +17,7 @@
 #include "player/move2.hpp"
 #include "player/on_floor.hpp"
 #include "player/on_wall.hpp"
+#include "support/fixtures.hpp"
 #include "support/harness.hpp"
 
 namespace player_test {
@@ -32,24 +33,13 @@ constexpr float kStandY = 0.535f;
 
 inline void add_physics(test::Harness& h) { h.world().set_physics(std::make_unique<engine::Physics2D>(h.world())); }
 
-/// @brief A solid (or overlap-only) box with no body: it joins the shared static body.
-inline GameObject& block(test::Harness& h, std::string name, std::string tag, Vec3 centre, Vec2 size,
-                         bool overlap_only = false) {
-    GameObject& o = h.object(std::move(name), centre);
-    o.tag = std::move(tag);
-    auto& c = o.add<engine::BoxCollider>();
-    c.size = size;
-    c.overlap_only = overlap_only;
-    return o;
-}
+using test::block;
 
 /// @brief A floor 40 units wide with its top at y = 0.
 inline GameObject& ground(test::Harness& h) { return block(h, "floor", "floor", {0, -0.5f}, {40, 1}); }
 
 inline GameObject& sensor_child(test::Harness& h, GameObject& hero, std::string name, Vec3 local, Vec2 size) {
-    GameObject& s = h.world().create(std::move(name));
-    s.set_parent(&hero);
-    s.set_local_position(local);
+    GameObject& s = test::child(h, hero, std::move(name), local);
     s.add<engine::BoxCollider>().size = size;
     return s;
 }
@@ -99,13 +89,7 @@ inline engine::audio::AudioSource& sound_spy(test::Harness& h) {
     return source;
 }
 
-/// @brief How many live objects carry this name.
-inline int count_named(test::Harness& h, const std::string& name) {
-    int n = 0;
-    for (engine::Obj o : h.world().objects())
-        if (o.get() && o->name == name) ++n;
-    return n;
-}
+using test::count_named;
 
 /// @brief Taps a key: pressed in the next tick, released in the one after.
 inline void tap(test::Harness& h, engine::Key k) {

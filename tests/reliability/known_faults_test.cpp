@@ -226,7 +226,7 @@ std::vector<Case> cases() {
          }},
         {"6: a settings file at /dev/zero or /dev/urandom exhausted memory",
          [](const fs::path& dir) {
-             for (const std::string& settings : {"/dev/zero", "/dev/urandom"}) {
+             for (const std::string settings : {"/dev/zero", "/dev/urandom"}) {
                  const Run r = play(dir, {"--headless", "--store", ":memory:", "--ticks", "1"}, {"GAME_SETTINGS=" + settings});
                  if (r.code != 0 || r.output.find(settings + ": larger than 1 MB; using the defaults") == std::string::npos)
                      return expect(false, "GAME_SETTINGS=" + settings, r);

@@ -66,7 +66,7 @@ AdScreen::StripId AdScreen::add_strip(Strip s) {
     const StripId id = shown.id;
     // Kept lowest layer first, each layer in the order shown: the drawing order.
     auto above = std::find_if(strips_.begin(), strips_.end(),
-                              [&](const ShownStrip& s) { return s.strip.layer > shown.strip.layer; });
+                              [&](const ShownStrip& other) { return other.strip.layer > shown.strip.layer; });
     strips_.insert(above, std::move(shown));
     return id;
 }

@@ -52,7 +52,7 @@ std::string read_section(const json& j, const std::string& name, const std::map<
     return "";
 }
 
-std::string read_settings(const json& j, AdSettings& s) {
+std::string read_settings(const json& j, AdSettings& out) {
     if (!j.is_object()) return "the file should hold one object";
     static const std::map<std::string, Reader> banner = {
         {"banner_unit_id", [](const json& v, const std::string& w, AdSettings& s) { return read_text(v, w, s.banner_unit_id); }},
@@ -93,7 +93,7 @@ std::string read_settings(const json& j, AdSettings& s) {
         if (key == "comment") continue;
         auto it = sections.find(key);
         if (it == sections.end()) return "no section \"" + key + "\"";
-        std::string e = read_section(value, key, *it->second, s);
+        std::string e = read_section(value, key, *it->second, out);
         if (!e.empty()) return e;
     }
     return "";

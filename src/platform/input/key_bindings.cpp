@@ -32,8 +32,6 @@ const Resolved& resolved() {
 }
 }  // namespace
 
-Key logical_key(Action a) { return kLogical[static_cast<std::size_t>(a)]; }
-
 std::optional<Action> action_of(Key k) {
     for (std::size_t a = 0; a < kActions; ++a)
         if (kLogical[a] == k) return static_cast<Action>(a);

@@ -16,8 +16,6 @@
 
 namespace engine::input {
 
-/// @brief The game's key that an action feeds.
-Key logical_key(settings::Action a);
 /// @brief The action that feeds this game's key, if any.
 std::optional<settings::Action> action_of(Key k);
 

@@ -430,7 +430,8 @@ bool FrameRenderer::covers_picture(const DrawEntry& e, const View& view, const P
 }
 
 void FrameRenderer::draw(World& world) {
-    Frame f{main_view(world)};
+    Frame f;
+    f.view = main_view(world);
     f.out_w = f.view.screen_width;
     SDL_GetRendererOutputSize(renderer_, &f.out_w, &f.out_h);
     f.box = letterbox(f.out_w, f.out_h);

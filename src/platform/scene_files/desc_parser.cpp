@@ -326,45 +326,46 @@ void DescParser::parse_tiles(const json& j, const std::string& where, SceneDesc&
             fail(where + ": \"rows\" must be a list of texts");
             return;
         }
+    std::map<char, TileEntry> legend;
+    if (auto it = j.find("legend"); it != j.end()) legend = parse_legend(*it, where);
+    place_tiles(*rows, legend, origin, cell, where, out);
+}
 
-    struct Entry {
-        ObjectDesc proto;
-        std::string prefix;
-        std::size_t size = 0;
-        bool ok = false;
-    };
-    std::map<char, Entry> legend;
-    if (auto it = j.find("legend"); it != j.end()) {
-        if (!it->is_object()) {
-            fail(where + ": \"legend\" must map single characters to template names");
-        } else {
-            for (auto e = it->begin(); e != it->end(); ++e) {
-                const std::string& key = e.key();
-                std::string at = where + ".legend['" + key + "']";
-                if (key.size() != 1 || key == " " || key == ".") {
-                    fail(at + ": a legend key is one character other than ' ' and '.'");
-                    continue;
-                }
-                Entry& entry = legend[key[0]];
-                std::size_t errors_before = errors_.size();
-                if (e.value().is_string()) {
-                    entry.ok = start_from_template(e.value(), at, entry.proto, 1);
-                    entry.prefix = e.value().get<std::string>();
-                } else if (e.value().is_object()) {
-                    parse_object(e.value(), at, entry.proto, 1, false);
-                    entry.ok = errors_.size() == errors_before;
-                    entry.prefix = entry.proto.name;
-                } else {
-                    fail(at + ": expected a template name or an object description");
-                }
-                entry.size = count_objects(entry.proto);
-            }
-        }
+std::map<char, DescParser::TileEntry> DescParser::parse_legend(const json& j, const std::string& where) {
+    std::map<char, TileEntry> legend;
+    if (!j.is_object()) {
+        fail(where + ": \"legend\" must map single characters to template names");
+        return legend;
     }
+    for (auto e = j.begin(); e != j.end(); ++e) {
+        const std::string& key = e.key();
+        std::string at = where + ".legend['" + key + "']";
+        if (key.size() != 1 || key == " " || key == ".") {
+            fail(at + ": a legend key is one character other than ' ' and '.'");
+            continue;
+        }
+        TileEntry& entry = legend[key[0]];
+        std::size_t errors_before = errors_.size();
+        if (e.value().is_string()) {
+            entry.ok = start_from_template(e.value(), at, entry.proto, 1);
+            entry.prefix = e.value().get<std::string>();
+        } else if (e.value().is_object()) {
+            parse_object(e.value(), at, entry.proto, 1, false);
+            entry.ok = errors_.size() == errors_before;
+            entry.prefix = entry.proto.name;
+        } else {
+            fail(at + ": expected a template name or an object description");
+        }
+        entry.size = count_objects(entry.proto);
+    }
+    return legend;
+}
 
-    const std::size_t n = rows->size();
+void DescParser::place_tiles(const json& rows, const std::map<char, TileEntry>& legend, Vec3 origin, float cell,
+                             const std::string& where, SceneDesc& out) {
+    const std::size_t n = rows.size();
     for (std::size_t r = 0; r < n && !over_budget_; ++r) {
-        const std::string& row = (*rows)[r].get_ref<const std::string&>();
+        const std::string& row = rows[r].get_ref<const std::string&>();
         for (std::size_t c = 0; c < row.size() && !over_budget_; ++c) {
             char ch = row[c];
             if (ch == ' ' || ch == '.') continue;

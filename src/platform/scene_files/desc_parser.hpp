@@ -5,6 +5,7 @@
 // values are checked when the world sets them (their C++ type decides).
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -42,6 +43,17 @@ private:
                         int depth);
     bool start_from_template(const nlohmann::json& name, const std::string& where, ObjectDesc& out, int depth);
     void parse_tiles(const nlohmann::json& j, const std::string& where, SceneDesc& out);
+    /// One legend character: what it places, the name prefix of the copies, how
+    /// many objects one copy is, and whether its description was sound.
+    struct TileEntry {
+        ObjectDesc proto;
+        std::string prefix;
+        std::size_t size = 0;
+        bool ok = false;
+    };
+    std::map<char, TileEntry> parse_legend(const nlohmann::json& j, const std::string& where);
+    void place_tiles(const nlohmann::json& rows, const std::map<char, TileEntry>& legend, Vec3 origin, float cell,
+                     const std::string& where, SceneDesc& out);
     bool take_budget(std::size_t objects, const std::string& where);
     void fail(std::string message);
 

@@ -94,7 +94,6 @@ bool save(const std::string& path, const Settings& s);
 
 /// @brief The settings in force for this run, and the file they go back to ("" keeps them in memory).
 Settings& current();
-const std::string& current_path();
 void use(Settings s, std::string path);
 /// @brief Counts changes: whoever applies settings compares it with the count it applied.
 std::uint64_t revision();

@@ -48,7 +48,8 @@ void register_ui_types(TypeRegistry& reg) {
         .field("text_color", &InputField::text_color)
         .field("color", &InputField::color)
         .field("max_length", &InputField::max_length)
-        .field("interactable", &InputField::interactable);
+        .field("interactable", &InputField::interactable)
+        .used_by_no_scene();
 }
 
 }  // namespace engine

@@ -163,7 +163,7 @@ TEST_P(PhysicsPairing, BeginsOnceStaysEveryStepEndsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PhysicsPairing, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 // ---------------------------------------------------------------------------
 
@@ -220,7 +220,7 @@ TEST_P(PhysicsHookChanges, CoinGoneInItsOwnHookEndsTheOverlapOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RemoveOrHide, PhysicsHookChanges, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "hidden" : "removed"); });
+                         [](const auto& case_info) { return std::string(case_info.param ? "hidden" : "removed"); });
 
 // ---------------------------------------------------------------------------
 

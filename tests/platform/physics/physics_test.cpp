@@ -109,7 +109,7 @@ const FreezeCase kFreezeCases[] = {
     {"both_axes", true, true, true, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Axes, PhysicsFreeze, ::testing::ValuesIn(kFreezeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 class freeze_y_at : public engine::Behaviour {
 public:
@@ -198,7 +198,7 @@ TEST_P(PhysicsPlatform, RisingKinematicPlatformLiftsTheHeroOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MovedBy, PhysicsPlatform, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "velocity" : "translation"); });
+                         [](const auto& case_info) { return std::string(case_info.param ? "velocity" : "translation"); });
 
 // A scene with some of everything, run for three seconds.
 std::vector<float> run_busy_scene() {

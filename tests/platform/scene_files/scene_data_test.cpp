@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/game_setup.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/physics2d.hpp"
+#include "platform/registry.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
 
@@ -27,6 +29,11 @@ std::vector<std::string> stems_in(const std::string& dir) {
         if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+void collect_types(const engine::ObjectDesc& d, std::set<std::string>& out) {
+    for (const engine::ComponentDesc& c : d.components) out.insert(c.type);
+    for (const engine::ObjectDesc& child : d.children) collect_types(child, out);
 }
 
 class SceneFilesData : public testing::Test {
@@ -84,6 +91,32 @@ TEST_F(SceneFilesData, EveryTemplateFileLoadsAndBuilds) {
         std::vector<std::string> errors;
         world.instantiate(t->root, nullptr, &errors);
         EXPECT_THAT(errors, testing::IsEmpty()) << name;
+    }
+}
+
+// A type marked as placed by no scene is one that no scene or template file
+// names, and every type no file names carries the mark.
+TEST_F(SceneFilesData, TheTypesMarkedAsPlacedByNoSceneAreExactlyTheUnplacedOnes) {
+    engine::SceneFiles files;
+    ASSERT_EQ(files.load_list(), "");
+    std::set<std::string> placed;
+    for (const std::string& name : stems_in(files.asset_dir() + "/scenes")) {
+        if (name == "scenes") continue;
+        engine::SceneDesc scene;
+        ASSERT_EQ(files.load_scene_desc(name, scene), "") << name;
+        for (const engine::ObjectDesc& d : scene.objects) collect_types(d, placed);
+    }
+    for (const std::string& name : stems_in(files.asset_dir() + "/templates")) {
+        const engine::Template* t = files.find_template(name);
+        ASSERT_NE(t, nullptr) << files.template_error(name);
+        collect_types(t->root, placed);
+    }
+    for (const std::string& type : engine::registry().names()) {
+        const engine::TypeInfo* info = engine::registry().find(type);
+        ASSERT_NE(info, nullptr) << type;
+        EXPECT_EQ(info->used_by_no_scene, !placed.count(type))
+            << type << (placed.count(type) ? " is placed by a file but marked used_by_no_scene"
+                                           : " is placed by no file: mark it used_by_no_scene");
     }
 }
 

@@ -74,11 +74,11 @@ TEST_F(UxTouch, AHitMarginTakesTouchesJustOutsideTheDrawingAndTheNearerButtonWin
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
         down(0, c.at);
-        const Log log = take_log();
+        const Log seen = take_log();
         if (*c.pressed)
-            EXPECT_EQ(log, Log{std::string("press ") + c.pressed});
+            EXPECT_EQ(seen, Log{std::string("press ") + c.pressed});
         else
-            EXPECT_TRUE(log.empty());
+            EXPECT_TRUE(seen.empty());
         up(0, {-100, -100});
         take_log();
     }
