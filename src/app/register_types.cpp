@@ -7,11 +7,13 @@
 #include "bosses/register_bosses.hpp"
 #include "camera/register_camera.hpp"
 #include "enemies/register_enemies.hpp"
+#include "flow/level_map.hpp"
 #include "flow/register_flow.hpp"
 #include "level_objects/register_level_objects.hpp"
 #include "platform/audio/register_audio.hpp"
 #include "platform/physics/register_physics.hpp"
 #include "platform/registry.hpp"
+#include "platform/scene_files/scene_files.hpp"
 #include "platform/render/register_render.hpp"
 #include "platform/ui/register_ui.hpp"
 #include "player/register_player.hpp"
@@ -25,6 +27,7 @@ void register_all_types() {
     auto& reg = engine::registry();
     reg.add<demo_walker>("demo_walker").field("speed", &demo_walker::speed).field("turn_every", &demo_walker::turn_every);
     register_flow_types(reg);
+    engine::set_level_map_builder(build_level_scene);  // levels drawn in Tiled
     engine::register_ui_types(reg);
     engine::register_audio_types(reg);
     engine::register_render_types(reg);
