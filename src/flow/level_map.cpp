@@ -141,16 +141,18 @@ private:
             return "";
         }
         const bool number = def.is_number(), text = def.is_string() || def.is_null();
+        const std::string given = "a " + p.type + " property, but the field wants ";
         if (p.type == "string" && def.is_array()) {
             out = json::parse(p.value.get<std::string>(), nullptr, false);
-            return out.is_array() ? "" : "the field wants a list, written as JSON in a string: [1, 2]";
+            return out.is_array() ? "" : given + "a list, written as JSON in the string: [1, 2]";
         }
         out = p.value;
-        if (number && p.type != "int" && p.type != "float") return "the field wants a number (int or float)";
+        if (number && p.type != "int" && p.type != "float") return given + "a number (int or float)";
         if (def.is_number_integer() && p.type == "float" && p.value.get<double>() != double(p.value.get<long long>()))
-            return "the field wants a whole number (int)";
-        if (def.is_boolean() && p.type != "bool") return "the field wants a bool";
-        if (text && p.type != "string" && p.type != "file") return "the field wants a string";
+            return given + "a whole number (int)";
+        if (def.is_boolean() && p.type != "bool") return given + "a bool";
+        if (text && p.type != "string" && p.type != "file") return given + "a string";
+        if (def.is_array() && !out.is_array()) return given + "a list, written as JSON in a string: [1, 2]";
         return "";
     }
 
@@ -168,7 +170,7 @@ private:
         json value;
         std::string why = field_value(p, *def, value);
         if (!why.empty()) {
-            fail(at + ": a " + p.type + " property; " + why);
+            fail(at + ": " + why);
             return;
         }
         comps[type][field] = value;

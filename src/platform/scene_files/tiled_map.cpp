@@ -130,7 +130,7 @@ private:
             if (!p.contains("type")) prop.type = "string";
             const std::string place = at + ", property '" + prop.name + "'";
             if (!value_fits(prop)) {
-                fail(place + ": its value is not a " + prop.type);
+                fail(place + ": its value does not fit its type '" + prop.type + "'");
                 continue;
             }
             bool replaced = false;
@@ -198,6 +198,7 @@ private:
             }
             Tileset set;
             set.first = ref["firstgid"].get<std::uint32_t>();
+            ++tilesets_refused_;  // until it is read
             json data = ref;
             if (auto src = ref.find("source"); src != ref.end()) {
                 if (!src->is_string()) {
@@ -229,6 +230,7 @@ private:
                 }
             }
             sets_.push_back(std::move(set));
+            --tilesets_refused_;
         }
     }
 
@@ -287,6 +289,7 @@ private:
             if (gid == 0) continue;
             const Tileset* set = tileset_of(gid);
             if (!set) {
+                if (tilesets_refused_ > 0) continue;  // told already: its tileset could not be had
                 fail(place + ": gid " + std::to_string(gid) + " is in no tileset of the map");
                 continue;
             }
@@ -409,6 +412,7 @@ private:
     std::string path_, display_, tiled_dir_;
     std::vector<std::string>& errors_;
     int tile_w_ = 1, tile_h_ = 1, height_ = 0;
+    int tilesets_refused_ = 0;
     std::vector<Tileset> sets_;
     std::map<std::string, std::unique_ptr<json>> templates_;
 };
