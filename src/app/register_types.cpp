@@ -1,5 +1,6 @@
 // The one list of every type that scene data may name.
 #include "ads/register_ads.hpp"
+#include "app/custom_levels_menu.hpp"
 #include "app/demo_walker.hpp"
 #include "app/game_setup.hpp"
 #include "audio/register_audio_behaviours.hpp"
@@ -27,6 +28,8 @@ void register_all_types() {
     auto& reg = engine::registry();
     reg.add<demo_walker>("demo_walker").field("speed", &demo_walker::speed).field("turn_every", &demo_walker::turn_every);
     register_flow_types(reg);
+    reg.add<custom_levels_entry>("custom_levels_entry");
+    reg.add<custom_levels_menu>("custom_levels_menu").field("per_page", &custom_levels_menu::per_page);
     engine::set_level_map_builder(build_level_scene);  // levels drawn in Tiled
     engine::register_ui_types(reg);
     engine::register_audio_types(reg);
