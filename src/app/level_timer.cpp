@@ -33,7 +33,7 @@ void level_timer::on_create() {
 
 void level_timer::begin(int scene) {
     const std::string& name = world().active_scene_name();
-    const std::string custom = custom_levels::name_of(scene);
+    const std::string custom = custom_levels::name_of(world(), scene);
     level = is_level_name(name) ? name : custom.empty() ? "" : "custom." + custom;
     started_ = world().time();
     seen_hidden_ = done_ = record = false;

@@ -6,16 +6,25 @@
 #include <map>
 #include <system_error>
 
+#include "platform/behaviour.hpp"
+#include "platform/game_object.hpp"
+
 namespace game::custom_levels {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Scene index -> level name, for every map opened as a custom level in this run.
-std::map<int, std::string>& opened() {
-    static std::map<int, std::string> levels;
-    return levels;
+// The maps opened as custom levels in one world, by scene index: kept on a
+// persistent object of that world, so that they go with it.
+struct custom_level_list : engine::Behaviour {
+    std::map<int, std::string> levels;
+};
+constexpr const char* kListObject = "custom_levels_opened";
+
+custom_level_list* opened(const engine::World& world) {
+    engine::GameObject* o = world.find_any(kListObject).get();
+    return o ? o->get<custom_level_list>() : nullptr;
 }
 
 std::string env(const char* name) {
@@ -72,18 +81,26 @@ std::vector<std::string> list() {
 int open(engine::World& world, const std::string& path) {
     if (fs::path(path).extension() != ".tmj") return -1;
     const int index = world.scene_index(path);
-    if (index >= 0) opened()[index] = fs::path(path).stem().string();
+    if (index < 0) return -1;
+    custom_level_list* list = opened(world);
+    if (!list) {
+        engine::GameObject& o = world.create(kListObject);
+        o.make_persistent();
+        list = &o.add<custom_level_list>();
+    }
+    list->levels[index] = fs::path(path).stem().string();
     return index;
 }
 
-std::string name_of(int scene) {
-    auto it = opened().find(scene);
-    return it == opened().end() ? std::string() : it->second;
+std::string name_of(const engine::World& world, int scene) {
+    const custom_level_list* list = opened(world);
+    auto it = list ? list->levels.find(scene) : std::map<int, std::string>::const_iterator();
+    return list && it != list->levels.end() ? it->second : std::string();
 }
 
 bool playing() {
     const engine::World* w = engine::World::current();
-    return w && !name_of(w->active_scene()).empty();
+    return w && !name_of(*w, w->active_scene()).empty();
 }
 
 bool is_progress_key(std::string_view key) {

@@ -22,7 +22,7 @@ std::vector<std::string> list();
 /// if there is no such file. Load it with `world.load_scene(index)`.
 int open(engine::World& world, const std::string& path);
 /// @brief The custom level's name (its file name without .tmj) if `scene` is one, else "".
-std::string name_of(int scene);
+std::string name_of(const engine::World& world, int scene);
 /// @brief Whether a custom level is being played in the current world.
 bool playing();
 /// @brief Keys that open levels, zones or the shop: a custom level writes none of them.

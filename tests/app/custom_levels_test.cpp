@@ -135,7 +135,7 @@ TEST_F(CustomLevels, TheLevelOptionStartsAMap) {
     start_world(*game.world, options, game.start);
     game.world->tick();
     EXPECT_EQ(game.world->load_error(), "");
-    EXPECT_EQ(custom_levels::name_of(game.world->active_scene()), "from_the_command_line");
+    EXPECT_EQ(custom_levels::name_of(*game.world, game.world->active_scene()), "from_the_command_line");
 
     options.level = home_ + "/missing.tmj";
     EXPECT_EQ(assemble_world(options).start, -1);
