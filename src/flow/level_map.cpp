@@ -34,7 +34,9 @@ class LevelBuilder {
 public:
     LevelBuilder(const TiledMap& map, const std::string& display, const std::function<bool(std::string_view)>& exists,
                  std::vector<std::string>& errors)
-        : map_(map), display_(display), exists_(exists), errors_(errors) {}
+        : map_(map), display_(display), exists_(exists), errors_(errors) {
+        for (const TiledObject& o : map_.objects) by_id_.emplace(o.id, &o);
+    }
 
     bool build(json& scene, std::vector<std::string>& places) {
         read_properties();
@@ -53,7 +55,7 @@ private:
         for (const TiledProperty& p : map_.properties) {
             const std::string at = display_ + ": map property '" + p.name + "'";
             if (p.name == "zone") {
-                if (p.type == "int" && p.value.get<int>() >= 1 && p.value.get<int>() <= 6)
+                if (p.type == "int" && p.value.get<long long>() >= 1 && p.value.get<long long>() <= 6)
                     props_.zone = p.value.get<int>();
                 else
                     fail(at + ": the zone is a whole number (int) from 1 to 6");
@@ -126,13 +128,11 @@ private:
                 out = nullptr;
                 return "";
             }
-            for (const TiledObject& o : map_.objects)
-                if (o.id == id) {
-                    if (o.name.empty()) return "object " + std::to_string(id) + " has no name to refer to";
-                    out = o.name;
-                    return "";
-                }
-            return "no object " + std::to_string(id) + " in the map";
+            auto it = by_id_.find(id);
+            if (it == by_id_.end()) return "no object " + std::to_string(id) + " in the map";
+            if (it->second->name.empty()) return "object " + std::to_string(id) + " has no name to refer to";
+            out = it->second->name;
+            return "";
         }
         if (p.type == "color") {
             std::string s = p.value.get<std::string>();
@@ -377,6 +377,7 @@ private:
     const TiledObject* hero_ = nullptr;
     std::vector<const TiledObject*> placed_, messages_;
     std::map<std::string, json> defaults_;
+    std::map<int, const TiledObject*> by_id_;
 };
 
 }  // namespace

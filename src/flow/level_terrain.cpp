@@ -2,7 +2,6 @@
 // follows the last ground contact it saw, so a walkable surface at one height
 // must be one collider; a swimmer leaving one of two stacked water boxes would be
 // told it is out of the water, so a pool is one box.
-#include <set>
 #include <utility>
 
 #include "flow/level_map.hpp"
@@ -103,14 +102,11 @@ json pool(const std::string& name, double x, double y, int w, int h) {
 
 // Blocks of cells: runs of one column that the next columns repeat exactly are
 // one block, so a flat stretch of body is a single rectangle.
-template <class Emit>
-void blocks(const Grid& g, char cell, const std::set<std::pair<int, int>>* only, Emit emit) {
+template <class In, class Emit>
+void blocks(const Grid& g, In in, Emit emit) {
     const int width = g.width(), height = g.height();
     std::vector<std::vector<Run>> segs(static_cast<std::size_t>(width));
-    for (int col = 0; col < width; ++col)
-        segs[std::size_t(col)] = column_runs(height, [&](int yb) {
-            return only ? only->count({col, yb}) > 0 : g.at(col, yb) == cell;
-        });
+    for (int col = 0; col < width; ++col) segs[std::size_t(col)] = column_runs(height, [&](int yb) { return in(col, yb); });
     auto has = [&](int col, const Run& r) {
         for (const Run& s : segs[std::size_t(col)])
             if (s == r) return true;
@@ -139,11 +135,8 @@ json level_terrain(const std::vector<std::string>& rows, int zone, double ox, do
         for (const Run& r : row_runs(width, [&](int col) { return top(col, yb); }))
             out.push_back(ground_piece("ground_r" + std::to_string(yb) + "c" + std::to_string(r.first), ox + r.first,
                                        ox + r.second + 1, oy + yb, oy + yb + 1, tiles, "ground_top"));
-    std::set<std::pair<int, int>> body;
-    for (int col = 0; col < width; ++col)
-        for (int yb = 0; yb < height; ++yb)
-            if (ground(col, yb) && !top(col, yb)) body.insert({col, yb});
-    blocks(g, '#', &body, [&](int col, int end, const Run& seg) {
+    auto body = [&](int col, int yb) { return ground(col, yb) && !top(col, yb); };
+    blocks(g, body, [&](int col, int end, const Run& seg) {
         out.push_back(ground_piece("body_r" + std::to_string(seg.first) + "c" + std::to_string(col), ox + col,
                                    ox + end + 1, oy + seg.first, oy + seg.second + 1, tiles, "ground"));
     });
@@ -153,7 +146,7 @@ json level_terrain(const std::vector<std::string>& rows, int zone, double ox, do
             out.push_back(solid("ledge_r" + std::to_string(yb) + "c" + std::to_string(r.first), "floor",
                                 ox + r.first + n / 2.0, oy + yb + 0.5, n, 1, tiles, "ledge"));
         }
-    blocks(g, '~', nullptr, [&](int col, int end, const Run& seg) {
+    blocks(g, [&](int col, int yb) { return g.at(col, yb) == '~'; }, [&](int col, int end, const Run& seg) {
         const int w = end - col + 1, h = seg.second - seg.first + 1;
         out.push_back(pool("water_r" + std::to_string(seg.first) + "c" + std::to_string(col), ox + col + w / 2.0,
                            oy + seg.first + h / 2.0, w, h));

@@ -21,6 +21,7 @@ constexpr std::size_t kMaxErrors = 30;
 constexpr std::uint32_t kFlipX = 0x80000000u;
 constexpr std::uint32_t kFlagBits = 0xF0000000u;  // flips and hexagonal turn
 constexpr int kMaxGroupDepth = 16;
+constexpr std::size_t kMaxProperties = 256;  // of one map, object or template
 
 bool finite(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
 
@@ -119,6 +120,10 @@ private:
     void properties(const json& j, const std::string& at, std::vector<TiledProperty>& out) {
         if (!j.is_array()) {
             fail(at + ": \"properties\" must be a list");
+            return;
+        }
+        if (j.size() > kMaxProperties) {
+            fail(at + ": more than " + std::to_string(kMaxProperties) + " properties");
             return;
         }
         for (const json& p : j) {
