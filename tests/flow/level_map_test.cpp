@@ -188,6 +188,8 @@ const std::vector<BadMap>& bad_maps() {
          {"property 'serra.posx': no object 99 in the map"}},
         {"gid with no tileset", [](json& m) { m["layers"][0]["data"][3] = 500; },
          {"layer 'terrain' row 0 column 3: gid 500 is in no tileset of the map"}},
+        {"object's gid with no tileset", [](json& m) { saw(m)["gid"] = 900; },
+         {"layer 'things' object 2 'saw': gid 900 is in no tileset of the map"}},
         {"tile with no terrain class", [](json& m) { m["layers"][0]["data"][3] = 17; },
          {"layer 'terrain' row 0 column 3: tile 16 of tileset 'zone02' is no terrain"}},
         {"map too large", [](json& m) { m["width"] = 5000; }, {"\"width\" must be a whole number from 1 to 4096"}},

@@ -370,6 +370,14 @@ private:
         obj.where = at + (obj.name.empty() ? "" : " '" + obj.name + "'");
         if (auto p = o.find("properties"); p != o.end()) properties(*p, obj.where, props);
         obj.properties = std::move(props);
+        // A gid of the map's own (a template's refers to the template's tileset).
+        if (auto g = o.find("gid"); g != o.end() && g->is_number_unsigned() && tilesets_refused_ == 0) {
+            const std::uint32_t gid = g->get<std::uint32_t>() & ~kFlagBits;
+            if (gid != 0 && !tileset_of(gid)) {
+                fail(obj.where + ": gid " + std::to_string(gid) + " is in no tileset of the map");
+                return false;
+            }
+        }
         return place(merged, obj);
     }
 
