@@ -5,6 +5,7 @@
 #include "app/ui_build.hpp"
 #include "flow/custom_levels.hpp"
 #include "flow/scene_plan.hpp"
+#include "platform/web/level_import.hpp"
 
 namespace game {
 
@@ -22,9 +23,10 @@ void custom_levels_menu::on_create() {
     const std::vector<std::string> maps = custom_levels::list();
     if (maps.empty()) {
         engine::GameObject& none = ui_build::node(w, &self(), "custom_none", Anchor::Center, {0, -40}, {1100, 200});
-        ui_build::label(none, "No levels yet. Make one in Tiled (docs/levels.md)\nand put its .tmj file in\n" +
-                                  custom_levels::folder(),
-                        28);
+        const std::string where = engine::web::can_import_levels()
+                                      ? std::string("and IMPORT its .tmj file.")
+                                      : "and put its .tmj file in\n" + custom_levels::folder();
+        ui_build::label(none, "No levels yet. Make one in Tiled (docs/levels.md)\n" + where, 28);
     }
     for (std::size_t i = 0; i < maps.size() && int(i) < per_page; ++i) {
         const std::string path = maps[i];
@@ -38,6 +40,16 @@ void custom_levels_menu::on_create() {
     }
     engine::GameObject& back = ui_build::node(w, &self(), "custom_back", Anchor::Bottom, {0, -40}, {300, 90});
     ui_build::button(back, "BACK", 40).on_click(self_handle(), [this] { world().load_scene(scene_plan::kMainMenu); });
+    imports_seen_ = engine::web::levels_imported();
+    if (!engine::web::can_import_levels()) return;
+    // On the web page the player picks map files instead of copying them.
+    engine::GameObject& import = ui_build::node(w, &self(), "custom_import", Anchor::BottomRight, {-24, -40}, {300, 90});
+    ui_build::button(import, "IMPORT", 40).on_click(self_handle(), [] { engine::web::pick_level_files(); });
+}
+
+// An import finished: the list is made again with the new maps.
+void custom_levels_menu::on_update() {
+    if (engine::web::levels_imported() != imports_seen_) world().load_scene("custom_levels");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ Module['preRun'].push(function () {
   FS.mount(IDBFS, {}, dir);
   ENV['GAME_STORE'] = dir + '/progress.db';
   ENV['GAME_SETTINGS'] = dir + '/settings.ini';  // the settings screens' choices last too
+  ENV['XDG_DATA_HOME'] = dir;  // custom levels: <dir>/skyrunner/levels, imported below
   addRunDependency('saves');
   FS.syncfs(true, function (e) {
     // No IndexedDB (some private windows): the game runs, but forgets on reload.
@@ -45,5 +46,34 @@ Module['saves'] = {
         saves.copy();
       }
     });
+  },
+};
+
+// Level maps picked on the custom levels screen are copied into the custom levels
+// folder (in the saves folder, so they last) under a safe file name.
+Module['levels'] = {
+  imported: 0,  // imports finished
+  pick: function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.tmj,application/json';
+    input.multiple = true;
+    input.addEventListener('change', function () {
+      var folder = ENV['XDG_DATA_HOME'] + '/skyrunner/levels';
+      var files = Array.prototype.slice.call(input.files || []);
+      Promise.all(files.map(function (file) {
+        return file.text().then(function (text) {
+          var stem = file.name.replace(/\.tmj$/i, '').replace(/[^A-Za-z0-9_-]/g, '_').slice(0, 64) || 'level';
+          FS.mkdirTree(folder);
+          FS.writeFile(folder + '/' + stem + '.tmj', text);
+        });
+      })).then(function () {
+        Module['saves'].copy();
+        Module['levels'].imported++;
+      }, function (e) {
+        console.warn('levels: cannot import (' + e + ')');
+      });
+    });
+    input.click();
   },
 };
