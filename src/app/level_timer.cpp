@@ -5,6 +5,7 @@
 
 #include "app/texts.hpp"
 #include "app/ui_build.hpp"
+#include "flow/custom_levels.hpp"
 #include "flow/ui_management.hpp"
 
 namespace game {
@@ -30,9 +31,10 @@ void level_timer::on_create() {
     if (world().active_scene() >= 0) begin(world().active_scene());
 }
 
-void level_timer::begin(int) {
+void level_timer::begin(int scene) {
     const std::string& name = world().active_scene_name();
-    level = is_level_name(name) ? name : "";
+    const std::string custom = custom_levels::name_of(world(), scene);
+    level = is_level_name(name) ? name : custom.empty() ? "" : "custom." + custom;
     started_ = world().time();
     seen_hidden_ = done_ = record = false;
     last_time = -1;

@@ -3,7 +3,8 @@
 // pause, a message or a panel stops it) to its mission-complete panel, shows it
 // on that panel with the best time, and keeps the best time of each level in the
 // progress store under "best_time.<level>" (e.g. "best_time.zone01_level1",
-// seconds as a float), a key of its own beside the game's progress keys.
+// seconds as a float), a key of its own beside the game's progress keys; a
+// custom level's under "best_time.custom.<file name>".
 #include <string>
 
 #include "flow/portal.hpp"

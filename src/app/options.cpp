@@ -38,6 +38,7 @@ const char* usage() {
            "  --version           print the version and exit\n"
            "  --headless          run without a window, audio device or network\n"
            "  --scene NAME|INDEX  start in this scene (default: the main menu, index 0)\n"
+           "  --level FILE.tmj    play a level made in Tiled as a custom level (docs/levels.md)\n"
            "  --ticks N           run N ticks of 1/60 s, then exit\n"
            "  --store PATH        progress store file (':memory:' keeps nothing)\n"
            "  --input FILE        scripted input (see docs/input-format.md)\n"
@@ -85,6 +86,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.autoplay = true;
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
         } else if (a == "--ticks") {
             if (!value(v)) return std::nullopt;
             if (!parse_whole<long>(v, o.ticks, 0, 100'000'000)) {

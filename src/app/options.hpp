@@ -12,6 +12,7 @@ struct Options {
     bool version = false;
     bool headless = false;
     std::string scene;         // name or index; empty: the first scene
+    std::string level;         // a custom level's map file (--level FILE.tmj)
     long ticks = -1;           // -1: run until the window closes (headless: the demo length)
     std::string store;         // empty: the default store path
     bool memory_store = false; // --store :memory:

@@ -1,5 +1,6 @@
 // The one list of every type that scene data may name.
 #include "ads/register_ads.hpp"
+#include "app/custom_levels_menu.hpp"
 #include "app/demo_walker.hpp"
 #include "app/game_setup.hpp"
 #include "audio/register_audio_behaviours.hpp"
@@ -7,11 +8,13 @@
 #include "bosses/register_bosses.hpp"
 #include "camera/register_camera.hpp"
 #include "enemies/register_enemies.hpp"
+#include "flow/level_map.hpp"
 #include "flow/register_flow.hpp"
 #include "level_objects/register_level_objects.hpp"
 #include "platform/audio/register_audio.hpp"
 #include "platform/physics/register_physics.hpp"
 #include "platform/registry.hpp"
+#include "platform/scene_files/scene_files.hpp"
 #include "platform/render/register_render.hpp"
 #include "platform/ui/register_ui.hpp"
 #include "player/register_player.hpp"
@@ -28,6 +31,9 @@ void register_all_types() {
         .field("turn_every", &demo_walker::turn_every)
         .used_by_no_scene();
     register_flow_types(reg);
+    reg.add<custom_levels_entry>("custom_levels_entry");
+    reg.add<custom_levels_menu>("custom_levels_menu").field("per_page", &custom_levels_menu::per_page);
+    engine::set_level_map_builder(build_level_scene);  // levels drawn in Tiled
     engine::register_ui_types(reg);
     engine::register_audio_types(reg);
     engine::register_render_types(reg);

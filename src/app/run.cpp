@@ -85,6 +85,10 @@ int run(const Options& options) {
     GameWorld game = assemble_world(options);  // the same world as the web page's
     engine::World& world = *game.world;
     const int start = game.start;
+    if (start < 0 && !options.level.empty()) {
+        std::fprintf(stderr, "game: --level '%s': no such .tmj map file\n", options.level.c_str());
+        return 2;
+    }
     if (start < 0) {
         std::fprintf(stderr, "game: --scene '%s' is not in the scene list\n", options.scene.c_str());
         return 2;

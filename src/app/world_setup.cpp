@@ -6,6 +6,7 @@
 #include "app/damage_scale_store.hpp"
 #include "app/game_setup.hpp"
 #include "app/player_experience.hpp"
+#include "flow/custom_levels.hpp"
 #include "platform/physics/physics2d.hpp"
 
 namespace game {
@@ -21,11 +22,13 @@ GameWorld assemble_world(const Options& options, const StoreWrap& wrap) {
         if (wrap) store = wrap(std::move(store));
     }
     store = with_damage_scale(std::move(store));  // the damage assist (off: reads pass through)
+    store = custom_levels::without_progress(std::move(store));  // a custom level opens nothing
     GameWorld game;
     game.world = std::make_unique<engine::World>(std::move(store), options.seed);
     game.world->set_physics(std::make_unique<engine::Physics2D>(*game.world));
     game.scenes = make_game_scenes(*game.world);
-    game.start = resolve_scene(*game.world, options.scene);
+    game.start = options.level.empty() ? resolve_scene(*game.world, options.scene)
+                                       : custom_levels::open(*game.world, options.level);
     return game;
 }
 

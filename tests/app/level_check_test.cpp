@@ -10,14 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/coin_curve.hpp"
+#include "app/game_setup.hpp"
 #include "app/level_check.hpp"
+#include "flow/level_map.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the game's assets whose first level is the real one with some
-// objects taken out, or otherwise edited (the other folders are linked, not copied).
+// A copy of the game's assets whose first level is the scene the real one's map
+// makes, with some objects taken out or otherwise edited (the other folders are
+// linked, not copied).
 class BrokenLevel {
 public:
     using Edit = std::function<void(nlohmann::json& objects)>;
@@ -28,9 +31,12 @@ public:
         const fs::path real = GAME_ASSET_DIR;
         for (const auto& e : fs::directory_iterator(real))
             if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir_ / e.path().filename());
-        fs::copy_file(real / "scenes" / "scenes.json", dir_ / "scenes" / "scenes.json");
-        std::ifstream in(real / "scenes" / "zone01_level1.json");
-        nlohmann::json scene = nlohmann::json::parse(in);
+        std::ifstream list_in(real / "scenes" / "scenes.json");
+        nlohmann::json list = nlohmann::json::parse(list_in);
+        for (auto& n : list["scenes"])
+            if (n == "zone01_level1.tmj") n = "zone01_level1";
+        std::ofstream(dir_ / "scenes" / "scenes.json") << list.dump();
+        nlohmann::json scene = level_scene((real / "scenes" / "zone01_level1.tmj").string(), (real / "tiled").string());
         auto& objects = scene["objects"];
         for (auto it = objects.begin(); it != objects.end();) {
             const std::string name = it->value("name", it->value("template", ""));
@@ -46,6 +52,17 @@ public:
     std::string dir() const { return dir_.string(); }
 
 private:
+    static nlohmann::json level_scene(const std::string& map_file, const std::string& tiled_dir) {
+        game::register_all_types();
+        engine::TiledMap map;
+        std::vector<std::string> errors, places;
+        nlohmann::json scene;
+        EXPECT_TRUE(engine::read_tiled_map(map_file, map_file, tiled_dir, map, errors));
+        EXPECT_TRUE(game::build_level_scene(map, map_file, [](std::string_view) { return true; }, scene, places,
+                                            errors));
+        return scene;
+    }
+
     fs::path dir_;
 };
 

@@ -262,3 +262,43 @@ test('held upright, the page asks to rotate the phone; sideways it shows the gam
   assert.ok(Math.abs(box.x - (844 - box.width) / 2) < 1 && Math.abs(box.y - (390 - box.height) / 2) < 1, 'centred');
   await context.close();
 });
+
+// A level of one's own: a short run to the exit, as a map saved by the level editor.
+const shortRun = JSON.stringify({
+  type: 'map', orientation: 'orthogonal', infinite: false, width: 30, height: 6, tilewidth: 32, tileheight: 32,
+  properties: [{ name: 'zone', type: 'int', value: 2 }],
+  tilesets: [{ firstgid: 1, source: '../tiled/tilesets/zone02.tsj' }],
+  layers: [
+    { name: 'terrain', type: 'tilelayer', width: 30, height: 6,
+      data: [...Array(120).fill(0), ...Array(30).fill(1), ...Array(30).fill(5)] },
+    { name: 'objects', type: 'objectgroup', objects: [
+      { id: 1, template: '../tiled/templates/level_player.tj', x: 64, y: 128 },
+      { id: 2, template: '../tiled/templates/portal.tj', x: 800, y: 128 }] }],
+});
+
+test('a level file picked on the custom levels screen is listed, plays, and is still there after a reload', async () => {
+  const { context, game } = await freshGame();
+  await game.waitScene(names.menu);
+  const openScreen = async () => {
+    await game.tapObject('custom_levels');
+    await game.waitFor(async () => (await game.object('custom_import')).found, 'the custom levels screen');
+  };
+  await openScreen();
+  const chooser = game.page.waitForEvent('filechooser');
+  await game.tapObject('custom_import');
+  await (await chooser).setFiles({ name: 'my run.tmj', mimeType: 'application/json', buffer: Buffer.from(shortRun) });
+  const listed = async () => (await game.buttons()).find((b) => b.name === 'custom_level_0');
+  const button = await game.waitFor(listed, 'the imported level on the list');
+  assert.equal(button.label, 'my_run');
+  await game.page.screenshot({ path: join(OUT_DIR, 'custom_levels.png') });
+
+  await game.savesCopied();
+  await game.reload();
+  await game.waitScene(names.menu);
+  await openScreen();
+  await game.waitFor(listed, 'the imported level after a reload');
+  await game.tapObject('custom_level_0');
+  await game.waitFor(async () => (await game.object(names.hero)).found, 'the custom level to start');
+  assert.deepEqual(game.errors, []);
+  await context.close();
+});

@@ -2,42 +2,16 @@
 // into a world with every game type registered (on-create hooks included, as a scene
 // load runs them), the way the game loads a scene file. The same bytes are parsed as a
 // template too. Nothing may crash, hang or leak; refusals are fine.
-#include <stdlib.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/game_setup.hpp"
+#include "asset_snapshot.hpp"
 #include "platform/scene_files/desc_parser.hpp"
 #include "platform/scene_files/json_file.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
-
-namespace {
-
-namespace fs = std::filesystem;
-
-// A snapshot of the game's templates in a folder of our own, so that a crash found
-// here replays against the same templates later.
-struct AssetSnapshot {
-    std::string dir;
-    AssetSnapshot() {
-        std::string pattern = (fs::temp_directory_path() / "fuzz_scene_XXXXXX").string();
-        dir = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
-        fs::create_directories(dir + "/scenes");
-        fs::copy(std::string(GAME_ASSET_DIR) + "/templates", dir + "/templates", fs::copy_options::recursive);
-        game::register_all_types();
-    }
-    ~AssetSnapshot() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-};
-
-}  // namespace
 
 // The unit tests replay the seeds and every crash found under another name.
 #ifndef FUZZ_ENTRY
@@ -45,7 +19,7 @@ struct AssetSnapshot {
 #endif
 
 extern "C" int FUZZ_ENTRY(const std::uint8_t* data, std::size_t size) {
-    static AssetSnapshot assets;
+    static fuzz::AssetSnapshot assets("fuzz_scene", {"templates"});
     static engine::SceneFiles files(assets.dir);
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::ofstream(assets.dir + "/scenes/fuzz.json", std::ios::binary | std::ios::trunc) << text;

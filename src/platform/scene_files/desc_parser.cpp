@@ -121,6 +121,18 @@ bool DescParser::parse_scene(const json& j, const std::string& file, SceneDesc& 
     return errors_.empty();
 }
 
+bool DescParser::parse_objects(const json& objects, const std::vector<std::string>& places, SceneDesc& out) {
+    errors_.clear();
+    objects_ = 0;
+    over_budget_ = false;
+    for (std::size_t i = 0; i < objects.size() && i < places.size() && !over_budget_; ++i) {
+        ObjectDesc d;
+        parse_object(objects[i], places[i], d, 1, false);
+        out.objects.push_back(std::move(d));
+    }
+    return errors_.empty();
+}
+
 bool DescParser::parse_template(const json& j, const std::string& file, std::string_view name, ObjectDesc& out) {
     errors_.clear();
     objects_ = 0;

@@ -27,6 +27,9 @@ public:
 
     /// @brief A scene file's JSON; `file` names it in messages. False if any problem.
     bool parse_scene(const nlohmann::json& j, const std::string& file, SceneDesc& out);
+    /// @brief A list of object descriptions made from another format (a level map):
+    /// `places[i]` names object i in messages. False if any problem.
+    bool parse_objects(const nlohmann::json& objects, const std::vector<std::string>& places, SceneDesc& out);
     /// @brief A template file's JSON (one object; its name defaults to `name`).
     bool parse_template(const nlohmann::json& j, const std::string& file, std::string_view name, ObjectDesc& out);
 

@@ -33,12 +33,25 @@ bool file_exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
 }
+
+LevelMapBuilder& map_builder() {
+    static LevelMapBuilder builder;
+    return builder;
+}
+
+// A listed entry is a scene name (its file <name>.json) or a level map <name>.tmj.
+std::string listed_name(const std::string& entry) {
+    return ends_with(entry, ".tmj") ? entry.substr(0, entry.size() - 4) : entry;
+}
 }  // namespace
+
+void set_level_map_builder(LevelMapBuilder builder) { map_builder() = std::move(builder); }
 
 SceneFiles::SceneFiles(std::string asset_dir) : dir_(std::move(asset_dir)) {}
 
 std::string SceneFiles::load_list() {
     names_.clear();
+    files_.clear();
     const std::string rel = "scenes/scenes.json";
     json j;
     std::string error;
@@ -47,23 +60,27 @@ std::string SceneFiles::load_list() {
     if (status != ReadStatus::ok) return error;
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
         return shown(rel) + ": expected {\"scenes\": [scene names in index order]}";
-    std::vector<std::string> names;
+    std::vector<std::string> names, files;
     for (const json& n : j["scenes"]) {
         std::string where = shown(rel) + ": scene " + std::to_string(names.size());
-        if (!n.is_string() || !DescParser::valid_name(n.get<std::string>()) || n.get<std::string>() == "scenes")
-            return where + ": a scene name is letters, digits, '_' and '-' (and not \"scenes\")";
+        const std::string name = n.is_string() ? listed_name(n.get<std::string>()) : "";
+        if (!DescParser::valid_name(name) || name == "scenes")
+            return where + ": a scene name is letters, digits, '_' and '-' (and not \"scenes\"), or such a name "
+                           "with \".tmj\" for a level map";
         for (const std::string& earlier : names)
-            if (earlier == n.get<std::string>()) return where + ": '" + earlier + "' is listed twice";
-        names.push_back(n.get<std::string>());
+            if (earlier == name) return where + ": '" + earlier + "' is listed twice";
+        names.push_back(name);
+        files.push_back(ends_with(n.get<std::string>(), ".tmj") ? n.get<std::string>() : name + ".json");
     }
     names_ = std::move(names);
+    files_ = std::move(files);
     return "";
 }
 
 std::string SceneFiles::missing_scene_files() const {
     std::vector<std::string> missing;
-    for (const std::string& name : names_)
-        if (!file_exists(dir_ + "/scenes/" + name + ".json")) missing.push_back(shown("scenes/" + name + ".json"));
+    for (const std::string& file : files_)
+        if (!file_exists(dir_ + "/scenes/" + file)) missing.push_back(shown("scenes/" + file));
     if (missing.empty()) return "";
     return "scene list " + shown("scenes/scenes.json") + " names scenes whose files are missing: " + join(missing, ", ");
 }
@@ -75,13 +92,16 @@ void SceneFiles::attach(World& world) {
 
 std::string SceneFiles::load_scene_desc(std::string_view name, SceneDesc& out) {
     if (!DescParser::valid_name(name)) return "scene name '" + std::string(name) + "' is not a valid file name";
-    const std::string rel = "scenes/" + std::string(name) + ".json";
+    std::string rel = "scenes/" + std::string(name) + ".json";
+    for (std::size_t i = 0; i < names_.size(); ++i)
+        if (names_[i] == name) rel = "scenes/" + files_[i];
     std::string error = load_scene_path(dir_ + "/" + rel, shown(rel), out);
     out.name = std::string(name);
     return error;
 }
 
 std::string SceneFiles::load_scene_path(const std::string& path, const std::string& display, SceneDesc& out) {
+    if (ends_with(path, ".tmj")) return load_map_path(path, display, out);
     out = SceneDesc{};
     out.name = std::filesystem::path(path).stem().string();
     json j;
@@ -91,6 +111,28 @@ std::string SceneFiles::load_scene_path(const std::string& path, const std::stri
     if (status != ReadStatus::ok) return error;
     DescParser parser([this](std::string_view n, std::string& e) { return lookup_template(n, e); });
     if (!parser.parse_scene(j, display, out)) {
+        out.objects.clear();
+        return join(parser.errors(), "\n");
+    }
+    return "";
+}
+
+std::string SceneFiles::load_map_path(const std::string& path, const std::string& display, SceneDesc& out) {
+    out = SceneDesc{};
+    out.name = std::filesystem::path(path).stem().string();
+    if (!map_builder()) return display + ": level maps are not supported here";
+    TiledMap map;
+    std::vector<std::string> errors;
+    if (!read_tiled_map(path, display, dir_ + "/tiled", map, errors)) return join(errors, "\n");
+    auto exists = [this](std::string_view name) {
+        std::string error;
+        return lookup_template(name, error) != nullptr;
+    };
+    json scene;
+    std::vector<std::string> places;
+    if (!map_builder()(map, display, exists, scene, places, errors)) return join(errors, "\n");
+    DescParser parser([this](std::string_view n, std::string& e) { return lookup_template(n, e); });
+    if (!parser.parse_objects(scene["objects"], places, out)) {
         out.objects.clear();
         return join(parser.errors(), "\n");
     }
@@ -127,7 +169,7 @@ std::string SceneFiles::build_scene(World& world, int index) {
     if (index >= 0 && std::size_t(index) < names_.size()) {
         const std::string& name = names_[std::size_t(index)];
         if (!DescParser::valid_name(name)) return "scene name '" + name + "' is not a valid file name";
-        const std::string rel = "scenes/" + name + ".json";
+        const std::string rel = "scenes/" + files_[std::size_t(index)];
         error = parsed_scene(dir_ + "/" + rel, shown(rel), desc);
     } else if (index >= kFirstExtraScene && std::size_t(index - kFirstExtraScene) < extras_.size()) {
         const Extra& e = extras_[std::size_t(index - kFirstExtraScene)];
@@ -235,7 +277,7 @@ int SceneFiles::extra_scene_index(std::string_view name) {
     for (std::size_t i = 0; i < names_.size(); ++i)
         if (names_[i] == name) return int(i);
     Extra e;
-    if (ends_with(name, ".json") || name.find('/') != std::string_view::npos) {
+    if (ends_with(name, ".json") || ends_with(name, ".tmj") || name.find('/') != std::string_view::npos) {
         e.path = e.display = std::string(name);
         e.name = std::filesystem::path(e.path).stem().string();
     } else if (DescParser::valid_name(name) && name != "scenes") {

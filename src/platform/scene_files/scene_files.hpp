@@ -2,6 +2,8 @@
 // The game's scenes and templates as JSON files under the asset folder:
 //   scenes/scenes.json        the scene list, in index order
 //   scenes/<name>.json        one scene (docs/scene-format.md)
+//   scenes/<name>.tmj         one level drawn in Tiled (docs/levels.md), listed
+//                             with its extension; its tilesets and templates in tiled/
 //   templates/<name>.json     one template, loaded when first asked for and kept
 //
 // A scene file is parsed once: its description is kept (while the file keeps its
@@ -11,15 +13,25 @@
 // whose objects the world refuses (a wrong value type, a reference that does not
 // resolve) is removed again by the world: a refused load never leaves half a scene.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/scene_files/tiled_map.hpp"
 #include "platform/world.hpp"
 
 namespace engine {
+
+/// @brief Turns a level map into scene objects, `places[i]` naming object i in
+/// messages (the game installs its own: flow/level_map.hpp).
+using LevelMapBuilder = std::function<bool(const TiledMap& map, const std::string& display,
+                                           const std::function<bool(std::string_view)>& template_exists,
+                                           nlohmann::json& scene, std::vector<std::string>& places,
+                                           std::vector<std::string>& errors)>;
+void set_level_map_builder(LevelMapBuilder builder);
 
 class SceneFiles : public SceneSource {
 public:
@@ -44,7 +56,7 @@ public:
     std::string build_scene(World& world, int index) override;
     /// @brief templates/<name>.json, parsed once; null if missing or refused.
     const Template* find_template(std::string_view name) override;
-    /// @brief A scene file by name, or by a path ending in ".json", outside the list.
+    /// @brief A scene file by name, or by a path ending in ".json" or ".tmj", outside the list.
     int extra_scene_index(std::string_view name) override;
 
     /// @brief Why a template could not be had ("" if it loaded or was never asked for).
@@ -71,9 +83,11 @@ private:
     /// The kept description of a scene file, parsed now if it is new or changed.
     std::string parsed_scene(const std::string& path, const std::string& display, const SceneDesc*& out);
     const Template* lookup_template(std::string_view name, std::string& error);
+    std::string load_map_path(const std::string& path, const std::string& display, SceneDesc& out);
 
     std::string dir_;
     std::vector<std::string> names_;
+    std::vector<std::string> files_;  // each listed scene's file under scenes/
     std::vector<Extra> extras_;
     std::map<std::string, TemplateEntry, std::less<>> templates_;
     std::map<std::string, ParsedScene> scenes_;  // by path; only scenes that parsed

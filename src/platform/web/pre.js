@@ -18,7 +18,8 @@ Module['preRun'].push(function () {
   var dir = '/saves';
   FS.mkdir(dir);
   ENV['GAME_STORE'] = dir + '/progress.db';
-  ENV['GAME_SETTINGS'] = dir + '/settings.ini';
+  ENV['GAME_SETTINGS'] = dir + '/settings.ini';  // the settings screens' choices last too
+  ENV['XDG_DATA_HOME'] = dir;  // custom levels: <dir>/skyrunner/levels, imported below
   addRunDependency('saves');
   Module['saves'].open(function () { removeRunDependency('saves'); });
 });
@@ -70,7 +71,9 @@ Module['saves'] = {
     var tx = saves.db.transaction(['progress', 'files'], 'readonly');
     var records = tx.objectStore('progress').getAll();
     var settings = tx.objectStore('files').get('settings.ini');
+    var files = tx.objectStore('files').getAll();
     tx.oncomplete = function () {
+      (files.result || []).forEach(function (f) { Module['levels'].restore(f); });
       // What other tabs committed while this read ran came in on the channel
       // already (heard): it goes after the records read, so it wins.
       saves.loaded = (records.result || []).concat(saves.loaded);
@@ -177,6 +180,7 @@ Module['saves'] = {
         saves.loaded = saves.loaded.concat(message.progress);  // main() reads them in order
       }
     }
+    if (message.file) Module['levels'].restore(message.file);
     if (message.file && message.file.name === 'settings.ini' && typeof message.file.text === 'string') {
       saves.settingsText = message.file.text;  // heard, so not to be sent back
       try {
@@ -191,3 +195,44 @@ Module['saves'] = {
 if (Module['saves'].channel) {
   Module['saves'].channel.onmessage = function (e) { Module['saves'].heard(e.data || {}); };
 }
+
+// Level maps picked on the custom levels screen are copied into the custom levels
+// folder under a safe file name, and kept in IndexedDB's files beside the settings.
+Module['levels'] = {
+  imported: 0,  // imports finished
+  pick: function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.tmj,application/json';
+    input.multiple = true;
+    input.addEventListener('change', function () {
+      var folder = ENV['XDG_DATA_HOME'] + '/skyrunner/levels';
+      var files = Array.prototype.slice.call(input.files || []);
+      Promise.all(files.map(function (file) {
+        return file.text().then(function (text) {
+          var stem = file.name.replace(/\.tmj$/i, '').replace(/[^A-Za-z0-9_-]/g, '_').slice(0, 64) || 'level';
+          FS.mkdirTree(folder);
+          FS.writeFile(folder + '/' + stem + '.tmj', text);
+          Module['saves'].putFile('levels/' + stem + '.tmj', text);
+        });
+      })).then(function () {
+        Module['levels'].imported++;
+      }, function (e) {
+        console.warn('levels: cannot import (' + e + ')');
+      });
+    });
+    input.click();
+  },
+  // A level imported earlier, or by another tab, back into the custom levels folder.
+  restore: function (file) {
+    if (!file || typeof file.name !== 'string' || typeof file.text !== 'string') return;
+    if (!/^levels\/[A-Za-z0-9_-]{1,64}\.tmj$/.test(file.name)) return;
+    try {
+      var folder = ENV['XDG_DATA_HOME'] + '/skyrunner/levels';
+      FS.mkdirTree(folder);
+      FS.writeFile(folder + '/' + file.name.slice('levels/'.length), file.text);
+    } catch (e) {
+      console.warn('levels: cannot restore ' + file.name + ' (' + e + ')');
+    }
+  },
+};

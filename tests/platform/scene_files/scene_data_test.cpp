@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> stems_in(const std::string& dir) {
+std::vector<std::string> stems_in(const std::string& dir, const char* extension = ".json") {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ".json") out.push_back(e.path().stem().string());
+        if (e.is_regular_file() && e.path().extension() == extension) out.push_back(e.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -59,14 +59,14 @@ TEST_F(SceneFilesData, SceneListFollowsThePlan) {
         for (int n = 1; n <= 6; ++n)
             EXPECT_EQ(names[std::size_t(6 * z + n + 2)], zone + "_level" + std::to_string(n));
     }
-    for (const std::string& name : names)
-        EXPECT_TRUE(fs::is_regular_file(files.asset_dir() + "/scenes/" + name + ".json")) << name << " has no file";
+    EXPECT_EQ(files.missing_scene_files(), "");
 }
 
 TEST_F(SceneFilesData, EverySceneFileLoads) {
     engine::SceneFiles files;
     ASSERT_EQ(files.load_list(), "");
     std::vector<std::string> scenes = stems_in(files.asset_dir() + "/scenes");
+    for (const std::string& map : stems_in(files.asset_dir() + "/scenes", ".tmj")) scenes.push_back(map);
     scenes.erase(std::remove(scenes.begin(), scenes.end(), "scenes"), scenes.end());
     ASSERT_FALSE(scenes.empty());
     for (const std::string& name : scenes) {
@@ -94,13 +94,15 @@ TEST_F(SceneFilesData, EveryTemplateFileLoadsAndBuilds) {
     }
 }
 
-// A type marked as placed by no scene is one that no scene or template file
-// names, and every type no file names carries the mark.
+// A type marked as placed by no scene is one that no scene file, level map or
+// template file places, and every type none places carries the mark.
 TEST_F(SceneFilesData, TheTypesMarkedAsPlacedByNoSceneAreExactlyTheUnplacedOnes) {
     engine::SceneFiles files;
     ASSERT_EQ(files.load_list(), "");
     std::set<std::string> placed;
-    for (const std::string& name : stems_in(files.asset_dir() + "/scenes")) {
+    std::vector<std::string> scenes = stems_in(files.asset_dir() + "/scenes");
+    for (const std::string& map : stems_in(files.asset_dir() + "/scenes", ".tmj")) scenes.push_back(map);
+    for (const std::string& name : scenes) {  // a level map's scene holds the level frame its loader adds
         if (name == "scenes") continue;
         engine::SceneDesc scene;
         ASSERT_EQ(files.load_scene_desc(name, scene), "") << name;
