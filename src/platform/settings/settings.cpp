@@ -378,6 +378,7 @@ bool save(const std::string& path, const Settings& s) {
 }
 
 Settings& current() { return the_settings(); }
+const std::string& current_path() { return the_path(); }
 
 void use(Settings s, std::string path) {
     the_settings() = std::move(s);

@@ -94,6 +94,8 @@ bool save(const std::string& path, const Settings& s);
 
 /// @brief The settings in force for this run, and the file they go back to ("" keeps them in memory).
 Settings& current();
+/// @brief The file the settings in force go back to (the web page saves it after a change).
+const std::string& current_path();
 void use(Settings s, std::string path);
 /// @brief Counts changes: whoever applies settings compares it with the count it applied.
 std::uint64_t revision();
