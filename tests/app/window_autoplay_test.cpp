@@ -57,7 +57,10 @@ TEST(WindowAutoplay, AWonLevelEndsTheWindowedRun) {
     if (!display.up()) GTEST_SKIP() << "no Xvfb here";
     int code = -1;
     // The shortest proof (about 46 s of play); far fewer ticks than allowed.
+    // Under the sanitizers no leak check: the X11 and D-Bus client libraries keep
+    // allocations until exit (the headless runs check the game's own memory).
     const std::string out = run("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display.name() +
+                                    " ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\""
                                     " SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software timeout 240 " GAME_BINARY
                                     " --autoplay --scene zone02_level1 --ticks 21600 --store :memory:",
                                 code);
