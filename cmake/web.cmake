@@ -61,7 +61,9 @@ set(WEB_PAGE ${WEB_DIR}/page/index.html ${WEB_DIR}/page/manifest.webmanifest ${W
 add_custom_command(
   OUTPUT ${WEB_SITE}/build.txt ${WEB_SITE}/index.html ${WEB_SITE}/sw.js ${WEB_SITE}/manifest.webmanifest
   COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${WEB_DIR}/page ${WEB_SITE}
-  DEPENDS ${WEB_PAGE} ${WEB_PACKAGES} game ${WEB_SITE}/game.js ${WEB_SITE}/game.wasm
+  # `game` stands for game.js and game.wasm: the link writes both, and a fresh
+  # build has no rule that names game.wasm on its own.
+  DEPENDS ${WEB_PAGE} ${WEB_PACKAGES} game
           ${CMAKE_SOURCE_DIR}/tools/web/finish_site.py ${CMAKE_SOURCE_DIR}/tools/make_icon.py
   COMMENT "Finishing the web page"
   VERBATIM)
