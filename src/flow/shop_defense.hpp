@@ -30,8 +30,8 @@ public:
     void buyatk_message_off();
 
 private:
-    void buy_defence(const char* key, int price, int less_damage);
-    void buy_attack(const char* key, int price);
+    void buy_defence(const char* key);
+    void buy_attack(const char* key);
     void close_message(engine::Obj message);
 };
 

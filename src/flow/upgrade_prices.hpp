@@ -1,9 +1,10 @@
 #pragma once
 // The shop's six upgrades, cheapest first, with what each does to the saved
-// attack and defence: for the tools that reason about what a player can have
-// bought by some point (the coin curve of --check-levels, the finish proofs'
-// --upgrades). The shop's own buttons are in shop_defense.cpp.
+// attack and defence: the shop's buttons (shop_defense.cpp) sell them, and the
+// tools that reason about what a player can have bought by some point (the coin
+// curve of --check-levels, the finish proofs' --upgrades) read them.
 #include <array>
+#include <string_view>
 
 namespace game::upgrades {
 
@@ -26,6 +27,13 @@ inline constexpr std::array<Upgrade, 6> kCheapestFirst{{
 
 inline constexpr int kNoUpgradeDamage = 25;
 inline constexpr float kNoUpgradeAtk = 1.5f;
+
+/// @brief The upgrade owned under `key` (one of the six above).
+constexpr const Upgrade& by_key(std::string_view key) {
+    for (const Upgrade& u : kCheapestFirst)
+        if (key == u.key) return u;
+    return kCheapestFirst[0];  // unreachable for the shop's own keys
+}
 
 /// @brief What the n cheapest upgrades cost together.
 constexpr int cumulative_price(int n) {
