@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/game_setup.hpp"
 #include "platform/physics/physics2d.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
+#include "setup/game_setup.hpp"
 
 namespace bench {
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game_rig.hpp"
-#include "platform/input.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/headless_canvas.hpp"
 #include "platform/ui/ui_system.hpp"
 #include "platform/world.hpp"

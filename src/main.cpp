@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/options.hpp"
 #include "app/run.hpp"
+#include "setup/options.hpp"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -5,24 +5,24 @@
 #include <iostream>
 #include <memory>
 
-#include "app/autoplay.hpp"
-#include "app/input_recorder.hpp"
-#include "app/level_check.hpp"
-#include "app/soak.hpp"
-#include "app/ux_runtime.hpp"
 #include "app/web_main.hpp"
-#include "app/world_setup.hpp"
+#include "devtools/autoplay.hpp"
+#include "devtools/input_recorder.hpp"
+#include "devtools/level_check.hpp"
+#include "devtools/soak.hpp"
+#include "experience/ux_runtime.hpp"
 #include "platform/ads/ad_frame_hook.hpp"
 #include "platform/ads/ad_networks.hpp"
-#include "platform/game_object.hpp"
 #include "platform/audio/audio_system.hpp"
-#include "platform/input_script.hpp"
-#include "platform/render/frame_loop.hpp"
+#include "platform/game_object.hpp"
+#include "platform/input/frame_loop.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/render/game_window.hpp"
 #include "platform/render/headless_canvas.hpp"
 #include "platform/screen_shape.hpp"
 #include "platform/state_dump.hpp"
 #include "platform/ui/ui_system.hpp"
+#include "setup/world_setup.hpp"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/options.hpp"
+#include "setup/options.hpp"
 
 namespace game {
 /// @brief Runs the game as the options say; returns the process exit code.

@@ -8,17 +8,17 @@
 #include <memory>
 #include <string>
 
-#include "app/lifecycle.hpp"
-#include "app/shared_settings.hpp"
-#include "app/ux_shared.hpp"
-#include "app/world_setup.hpp"
+#include "experience/lifecycle.hpp"
+#include "experience/shared_settings.hpp"
+#include "experience/ux_shared.hpp"
 #include "platform/ads/ad_frame_hook.hpp"
 #include "platform/ads/ad_screen.hpp"
-#include "platform/render/frame_loop.hpp"
+#include "platform/input/frame_loop.hpp"
 #include "platform/render/game_window.hpp"
 #include "platform/screen_shape.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/web/browser_loop.hpp"
+#include "setup/world_setup.hpp"
 
 namespace game {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/options.hpp"
+#include "setup/options.hpp"
 
 namespace game {
 /// @brief Starts the game in a web page (Emscripten builds only): builds it on

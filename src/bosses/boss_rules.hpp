@@ -12,7 +12,7 @@
 #include "enemies/hit_rules.hpp"
 #include "platform/game_object.hpp"
 #include "platform/object_desc.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 #include "platform/world.hpp"
 
 namespace game::boss_rules {

@@ -12,9 +12,9 @@
 
 #include "platform/game_object.hpp"
 #include "platform/object_desc.hpp"
-#include "platform/progress_store.hpp"
 #include "platform/render/animator.hpp"
 #include "platform/sequence.hpp"
+#include "platform/store/progress_store.hpp"
 #include "platform/world.hpp"
 
 namespace game::hit_rules {

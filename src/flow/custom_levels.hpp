@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 #include "platform/world.hpp"
 
 namespace game::custom_levels {

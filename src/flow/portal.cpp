@@ -4,7 +4,7 @@
 #include "flow/actual_scene.hpp"
 #include "flow/scene_plan.hpp"
 #include "flow/ui_management.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 
 namespace game {
 

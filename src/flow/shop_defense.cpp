@@ -2,7 +2,7 @@
 
 #include "flow/shop_manager.hpp"
 #include "flow/upgrade_prices.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 
 namespace game {
 

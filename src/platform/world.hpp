@@ -28,11 +28,11 @@
 
 #include "platform/component.hpp"
 #include "platform/handle.hpp"
-#include "platform/input.hpp"
+#include "platform/input/input.hpp"
 #include "platform/object_desc.hpp"
-#include "platform/progress_store.hpp"
 #include "platform/random.hpp"
 #include "platform/sequence.hpp"
+#include "platform/store/progress_store.hpp"
 
 namespace engine {
 

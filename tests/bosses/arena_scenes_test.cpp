@@ -11,18 +11,18 @@
 #include <ostream>
 #include <string>
 
-#include "app/game_setup.hpp"
 #include "bosses/boss_tower.hpp"
 #include "bosses/slime_boss.hpp"
 #include "bosses/tank.hpp"
 #include "platform/game_object.hpp"
-#include "platform/input.hpp"
-#include "player/hpbar.hpp"
+#include "platform/input/input.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
+#include "player/hpbar.hpp"
+#include "setup/game_setup.hpp"
 
 namespace {
 

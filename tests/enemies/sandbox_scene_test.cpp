@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/game_setup.hpp"
 #include "enemies/alien.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/box_collider.hpp"
@@ -19,6 +18,7 @@
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
 #include "player/hpbar.hpp"
+#include "setup/game_setup.hpp"
 
 namespace {
 

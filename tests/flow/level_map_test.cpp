@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/game_setup.hpp"
-#include "level_objects/serra.hpp"
 #include "bosses/yellow_shooter_boss.hpp"
+#include "level_objects/serra.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/box_collider.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
+#include "setup/game_setup.hpp"
 
 namespace {
 

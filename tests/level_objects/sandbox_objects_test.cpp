@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "app/game_setup.hpp"
 #include "level_objects/platform.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/physics2d.hpp"
@@ -13,6 +12,7 @@
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
+#include "setup/game_setup.hpp"
 
 namespace {
 

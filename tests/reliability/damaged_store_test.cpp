@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "full_disk_vfs.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 #include "store_files.hpp"
 
 namespace {

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "game_process.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 #include "store_files.hpp"
 
 namespace {

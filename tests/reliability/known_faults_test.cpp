@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/input_recorder.hpp"
+#include "devtools/input_recorder.hpp"
 #include "game_process.hpp"
-#include "platform/input_script.hpp"
-#include "platform/progress_store.hpp"
+#include "platform/input/input_script.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/scene_files/temp_assets.hpp"
 #include "platform/settings/settings.hpp"
+#include "platform/store/progress_store.hpp"
 #include "store_files.hpp"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 #include "store_files.hpp"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "app/game_setup.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/code_scenes.hpp"
 #include "platform/game_object.hpp"
 #include "platform/world.hpp"
+#include "setup/game_setup.hpp"
 
 namespace test {
 

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/game_setup.hpp"
+#include "setup/game_setup.hpp"
 
 namespace fuzz {
 

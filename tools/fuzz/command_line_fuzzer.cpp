@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/options.hpp"
+#include "setup/options.hpp"
 
 // The unit tests replay the seeds and every crash found under another name.
 #ifndef FUZZ_ENTRY

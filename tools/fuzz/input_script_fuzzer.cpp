@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/input_script.hpp"
+#include "platform/input/input_script.hpp"
 
 namespace {
 

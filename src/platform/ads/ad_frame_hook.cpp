@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/ads/ad_screen.hpp"
-#include "platform/render/frame_loop.hpp"
+#include "platform/input/frame_loop.hpp"
 
 namespace engine::ads {
 

@@ -1,6 +1,6 @@
 #include "platform/input/key_bindings.hpp"
 
-#include "platform/render/sdl_keys.hpp"
+#include "platform/input/sdl_keys.hpp"
 
 namespace engine::input {
 

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-#include "platform/input.hpp"
+#include "platform/input/input.hpp"
 #include "platform/settings/settings.hpp"
 
 namespace engine::input {

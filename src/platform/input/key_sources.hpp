@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/input.hpp"
+#include "platform/input/input.hpp"
 
 namespace engine::input {
 

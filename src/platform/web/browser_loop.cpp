@@ -11,12 +11,12 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/audio/clip_library.hpp"
-#include "platform/render/frame_loop.hpp"
+#include "platform/input/frame_loop.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/game_window.hpp"
+#include "platform/screen_shape.hpp"
 #include "platform/web/canvas_fit.hpp"
 #include "platform/web/page_probe.hpp"
-#include "platform/screen_shape.hpp"
 #include "platform/world.hpp"
 
 namespace engine::web {

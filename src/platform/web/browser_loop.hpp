@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 
 namespace engine {
 class FrameLoop;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/progress_store.hpp"
+#include "platform/store/progress_store.hpp"
 
 namespace engine::web {
 

@@ -5,7 +5,7 @@
 
 #include "platform/input/key_bindings.hpp"
 #include "platform/input/key_sources.hpp"
-#include "platform/render/sdl_event_input.hpp"
+#include "platform/input/sdl_event_input.hpp"
 #include "support/harness.hpp"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/world_setup.hpp"
 #include "platform/game_object.hpp"
-#include "platform/input.hpp"
+#include "platform/input/input.hpp"
 #include "platform/render/headless_canvas.hpp"
 #include "platform/render/render_shortcuts.hpp"
 #include "platform/render/sprite_renderer.hpp"
 #include "platform/screen_shape.hpp"
 #include "platform/world.hpp"
+#include "setup/world_setup.hpp"
 
 namespace {
 

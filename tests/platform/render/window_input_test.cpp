@@ -2,8 +2,8 @@
 // and how many ticks a frame runs.
 #include <gtest/gtest.h>
 
+#include "platform/input/sdl_keys.hpp"
 #include "platform/render/letterbox.hpp"
-#include "platform/render/sdl_keys.hpp"
 #include "platform/render/tick_pacer.hpp"
 #include "platform/world.hpp"
 

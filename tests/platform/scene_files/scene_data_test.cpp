@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game_setup.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/registry.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
+#include "setup/game_setup.hpp"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_setup.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene_files/scene_files.hpp"
 #include "platform/world.hpp"
+#include "setup/game_setup.hpp"
 #include "temp_assets.hpp"
 
 namespace {

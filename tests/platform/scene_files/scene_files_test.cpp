@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_setup.hpp"
 #include "platform/game_object.hpp"
 #include "platform/scene_files/json_file.hpp"
 #include "platform/world.hpp"
+#include "setup/game_setup.hpp"
 #include "temp_assets.hpp"
 
 namespace {

@@ -1,0 +1,10 @@
+#include "experience/ux_shared.hpp"
+
+namespace game {
+
+UxShared& ux_shared() {
+    static UxShared shared;
+    return shared;
+}
+
+}  // namespace game

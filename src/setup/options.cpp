@@ -1,0 +1,157 @@
+#include "setup/options.hpp"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace game {
+
+namespace {
+// Both names lead to one file (or would, once it is made).
+bool same_file(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec) && !ec) return true;
+    const fs::path pa = fs::absolute(a, ec).lexically_normal(), pb = fs::absolute(b, ec).lexically_normal();
+    return !ec && pa == pb;
+}
+
+template <class T>
+bool parse_whole(const std::string& s, T& out, T lo, T hi) {
+    T v{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+bool parse_screen(const std::string& s, int& w, int& h) {
+    const std::size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    return parse_whole<int>(s.substr(0, x), w, 64, 8192) && parse_whole<int>(s.substr(x + 1), h, 64, 8192);
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: game [options]\n"
+           "  --help              show this help and exit\n"
+           "  --version           print the version and exit\n"
+           "  --headless          run without a window, audio device or network\n"
+           "  --scene NAME|INDEX  start in this scene (default: the main menu, index 0)\n"
+           "  --level FILE.tmj    play a level made in Tiled as a custom level (docs/levels.md)\n"
+           "  --ticks N           run N ticks of 1/60 s, then exit\n"
+           "  --store PATH        progress store file (':memory:' keeps nothing)\n"
+           "  --input FILE        scripted input (see docs/input-format.md)\n"
+           "  --record FILE       write the keys and touches played to FILE, in that format\n"
+           "  --replay FILE       play a recorded FILE back (the same as --input)\n"
+           "  --check-levels      check that every level loads and can be finished, refuse gaps\n"
+           "                      the hero can cling in, print the coin curve; exit 0 or 1\n"
+           "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
+           "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6)\n"
+           "  --soak TICKS        play every level and menu headless for TICKS ticks with seeded\n"
+           "                      random input; check for leaks and memory growth; exit 0 or 1\n"
+           "                      (a memory store unless --store is given)\n"
+           "  --dump-state FILE   write every live object as JSON after the run\n"
+           "  --screenshot FILE   write the last frame as PNG after the run\n"
+           "  --screen WxH        the screen's size in pixels, e.g. 2340x1080: headless runs and\n"
+           "                      screenshots are drawn at it (default 1280x720), a window opens\n"
+           "                      at it; the picture fills any shape from 4:3 to 2.4:1\n"
+           "  --seed N            seed of the random source (default 1)\n"
+           "  --reload-at TICK    reload the scene being played at that tick (a restart)\n"
+           "  --autoplay          let the built-in player play; exits 0 once the level is won,\n"
+           "                      3 if --ticks run out first\n";
+}
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            // "--store --headless" lacks the path; it must not make a file named "--headless".
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
+        } else if (a == "--ticks") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<long>(v, o.ticks, 0, 100'000'000)) {
+                error = "--ticks wants a whole number from 0 to 100000000, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--store") {
+            if (!value(o.store)) return std::nullopt;
+            o.memory_store = o.store == ":memory:";
+        } else if (a == "--input" || a == "--replay") {
+            if (!value(o.input)) return std::nullopt;
+        } else if (a == "--record") {
+            if (!value(o.record)) return std::nullopt;
+        } else if (a == "--check-levels") {
+            o.check_levels = true;
+        } else if (a == "--grant-upgrades") {
+            o.grant_upgrades = true;
+        } else if (a == "--upgrades") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<int>(v, o.upgrades, 0, 6)) {
+                error = "--upgrades wants a whole number from 0 to 6, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--dump-state") {
+            if (!value(o.dump_state)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_screen(v, o.screen_w, o.screen_h)) {
+                error = "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--soak") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<long>(v, o.soak_ticks, 1, 100'000'000)) {
+                error = "--soak wants a whole number from 1 to 100000000, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--reload-at") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<long>(v, o.reload_at, 0, 100'000'000)) {
+                error = "--reload-at wants a whole number from 0 to 100000000, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!parse_whole<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) {
+                error = "--seed wants a whole number, got '" + v + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    // A file the game writes at the end must not be the script it plays.
+    for (const auto& [flag, path] : {std::pair{"--record", &o.record}, {"--dump-state", &o.dump_state},
+                                     {"--screenshot", &o.screenshot}}) {
+        if (o.input.empty() || path->empty() || !same_file(*path, o.input)) continue;
+        error = std::string(flag) + " " + *path + " would overwrite the --input script " + o.input;
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace game

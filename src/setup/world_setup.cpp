@@ -1,0 +1,53 @@
+#include "setup/world_setup.hpp"
+
+#include <charconv>
+
+#include "experience/damage_scale_store.hpp"
+#include "experience/player_experience.hpp"
+#include "flow/custom_levels.hpp"
+#include "platform/physics/physics2d.hpp"
+#include "setup/game_setup.hpp"
+#include "setup/upgrade_grant.hpp"
+
+namespace game {
+
+GameWorld assemble_world(const Options& options, const StoreWrap& wrap) {
+    register_all_types();
+    use_player_settings(options.headless);
+    std::unique_ptr<engine::ProgressStore> store;
+    if (options.memory_store) {
+        store = engine::make_memory_store();
+    } else {
+        store = engine::open_sqlite_store(options.store.empty() ? engine::default_store_path() : options.store);
+        if (wrap) store = wrap(std::move(store));
+    }
+    store = with_damage_scale(std::move(store));  // the damage assist (off: reads pass through)
+    store = custom_levels::without_progress(std::move(store));  // a custom level opens nothing
+    GameWorld game;
+    game.world = std::make_unique<engine::World>(std::move(store), options.seed);
+    game.world->set_physics(std::make_unique<engine::Physics2D>(*game.world));
+    game.scenes = make_game_scenes(*game.world);
+    game.start = options.level.empty() ? resolve_scene(*game.world, options.scene)
+                                       : custom_levels::open(*game.world, options.level);
+    return game;
+}
+
+int resolve_scene(const engine::World& world, const std::string& scene) {
+    if (scene.empty()) return 0;
+    int index = -1;
+    auto r = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+    if (r.ec == std::errc() && r.ptr == scene.data() + scene.size())
+        return index >= 0 && std::size_t(index) < world.scene_names().size() ? index : -1;
+    return world.scene_index(scene);
+}
+
+void start_world(engine::World& world, const Options& options, int start) {
+    if (options.grant_upgrades)
+        grant_upgrades(world.store());
+    else if (options.upgrades > 0)
+        grant_upgrades(world.store(), options.upgrades);
+    install_player_experience(world);
+    world.load_scene(start);
+}
+
+}  // namespace game
