@@ -119,7 +119,7 @@ def top_level_paren(header):
 
 
 def function_name(header, paren):
-    m = re.search(r"((?:[\w~]+(?:<[^<>()]*>)?::)*(?:operator\s*[^\s\w(]*|operator\s+\w+|~?\w+))\s*$",
+    m = re.search(r"((?:[\w~]+(?:<[^<>()]*>)?::)*(?:operator\s*\(\s*\)|operator\s*[^\s\w(]*|operator\s+\w+|~?\w+))\s*$",
                   header[:paren])
     return m.group(1).replace(" ", "") if m else "?"
 

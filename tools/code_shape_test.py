@@ -40,6 +40,8 @@ def fixture_source():
         "enum class Kind {\n" + "".join(f"    K{i},\n" for i in range(90)) + "};\n",
         # A lambda bound to a name at namespace level is a function of that name.
         "const auto named_lambda = [](int x) {\n" + statements(85) + "    return x;\n};\n",
+        "struct Closer {\n    void operator()(int* p) const {\n        delete p;\n    }\n};\n",
+        "bool operator<(const Shape& a, const Shape& b) { return a.v_ < b.v_; }\n",
         "void register_list() {\n" + statements(90) + "}\n",
         "}  // namespace game\n",
     ]
@@ -87,6 +89,8 @@ class CodeShapeTest(unittest.TestCase):
         lengths = {name: last - first + 1 for name, first, last in code_shape.functions(fixture_source())}
         self.assertEqual(lengths["just_right"], 80)
         self.assertEqual(lengths["too_long"], 81)
+        self.assertEqual(lengths["Closer::operator()"], 3)
+        self.assertEqual(lengths["operator<"], 1)
         self.assertNotIn("kTable", lengths)
         self.assertNotIn("Kind", lengths)
 

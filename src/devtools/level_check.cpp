@@ -76,34 +76,16 @@ void named_templates(const nlohmann::json& j, const std::filesystem::path& dir, 
 }
 }  // namespace
 
-std::vector<std::string> check_level(int index, const std::string& asset_dir, int* coins) {
-    std::vector<std::string> problems;
-    register_all_types();
-    engine::World world(engine::make_memory_store(), 1);
-    world.set_physics(std::make_unique<engine::Physics2D>(world));
-    auto source = std::make_unique<engine::SceneFiles>(asset_dir);
-    const std::string list_error = source->load_list();
-    source->attach(world);
-    const auto& names = world.scene_names();
-    const std::string name = std::size_t(index) < names.size() ? names[std::size_t(index)] : "";
-    const std::string who = name.empty() ? "scene " + std::to_string(index) : name;
-    auto problem = [&](const std::string& what) { problems.push_back(who + ": " + what); };
-    if (!list_error.empty()) {
-        problem(list_error);
-        return problems;
-    }
-    // Level N of zone Z stands at 6 x Z + N + 2.
-    const int zone = (index - 3) / 6, level = index - 6 * zone - 2;
-    const std::string expected = "zone0" + std::to_string(zone) + "_level" + std::to_string(level);
-    if (name != expected) problem("the scene list names '" + name + "' here, not '" + expected + "'");
+namespace {
+// Problems found in one scene, each told with the scene's name.
+struct Problems {
+    std::string who;
+    std::vector<std::string> list;
+    void operator()(const std::string& what) { list.push_back(who + ": " + what); }
+};
 
-    world.load_scene(index);
-    world.tick();
-    if (!world.load_error().empty()) {
-        problem("does not load: " + world.load_error());
-        return problems;
-    }
-
+// The hero, the interface objects, the camera, the markers and the sound player.
+void check_required_objects(engine::World& world, Problems& problem) {
     engine::GameObject* hero = world.find("player").get();
     if (!hero)
         problem("no object named 'player'");
@@ -133,8 +115,10 @@ std::vector<std::string> check_level(int index, const std::string& asset_dir, in
                     ", not far above the level (its top object is at " + std::to_string(top) + ")");
     engine::GameObject* sound = world.find("sfx").get();
     if (!sound || !sound->get<sfx>()) problem("no 'sfx' with the sound player");
+}
 
-    // A way to finish: the exit in levels 1 to 5, the zone's boss in level 6.
+// A way to finish: the exit in levels 1 to 5, the zone's boss in level 6.
+void check_way_to_finish(engine::World& world, int zone, int level, Problems& problem) {
     bool last_ok = true;
     const std::string boss = boss_in(world, last_ok);
     const int exits = count_of<portal>(world);
@@ -146,8 +130,9 @@ std::vector<std::string> check_level(int index, const std::string& asset_dir, in
     } else if (exits == 0 && boss.empty()) {
         problem("no way to finish: neither a portal nor a boss");
     }
+}
 
-    if (coins) *coins = count_of<coin>(world);
+void check_gaps(engine::World& world, Problems& problem) {
     for (const ClingGap& g : cling_gaps(world)) {
         char where[160];
         std::snprintf(where, sizeof where,
@@ -156,14 +141,49 @@ std::vector<std::string> check_level(int index, const std::string& asset_dir, in
                       double(g.right - g.left), double(g.left), double(g.right), double(kMinPitWidth));
         problem(where);
     }
+}
 
-    // Every template the objects name loads.
-    const std::filesystem::path dir = std::filesystem::path(source->asset_dir()) / "templates";
+// Every template the objects name loads.
+void check_templates(engine::World& world, const engine::SceneFiles& source, Problems& problem) {
+    const std::filesystem::path dir = std::filesystem::path(source.asset_dir()) / "templates";
     std::set<std::string> templates;
     named_templates(engine::dump_state(world), dir, templates);
     for (const std::string& t : templates)
-        if (!world.find_template(t)) problem("template '" + t + "' does not load: " + source->template_error(t));
-    return problems;
+        if (!world.find_template(t)) problem("template '" + t + "' does not load: " + source.template_error(t));
+}
+}  // namespace
+
+std::vector<std::string> check_level(int index, const std::string& asset_dir, int* coins) {
+    register_all_types();
+    engine::World world(engine::make_memory_store(), 1);
+    world.set_physics(std::make_unique<engine::Physics2D>(world));
+    auto source = std::make_unique<engine::SceneFiles>(asset_dir);
+    const std::string list_error = source->load_list();
+    source->attach(world);
+    const auto& names = world.scene_names();
+    const std::string name = std::size_t(index) < names.size() ? names[std::size_t(index)] : "";
+    Problems problem{name.empty() ? "scene " + std::to_string(index) : name, {}};
+    if (!list_error.empty()) {
+        problem(list_error);
+        return problem.list;
+    }
+    // Level N of zone Z stands at 6 x Z + N + 2.
+    const int zone = (index - 3) / 6, level = index - 6 * zone - 2;
+    const std::string expected = "zone0" + std::to_string(zone) + "_level" + std::to_string(level);
+    if (name != expected) problem("the scene list names '" + name + "' here, not '" + expected + "'");
+
+    world.load_scene(index);
+    world.tick();
+    if (!world.load_error().empty()) {
+        problem("does not load: " + world.load_error());
+        return problem.list;
+    }
+    check_required_objects(world, problem);
+    check_way_to_finish(world, zone, level, problem);
+    if (coins) *coins = count_of<coin>(world);
+    check_gaps(world, problem);
+    check_templates(world, *source, problem);
+    return problem.list;
 }
 
 namespace {

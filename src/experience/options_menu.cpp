@@ -110,6 +110,21 @@ engine::GameObject& options_menu::page(int tab) { return *pages_[std::size_t(tab
 
 void options_menu::build(engine::GameObject& panel) {
     panel_ = panel.handle();
+    engine::GameObject& screen = build_screen(panel);
+    build_video_page();
+    build_assists_page();
+    build_binding_pages();
+    build_touch_page();
+    build_editor(panel);
+    screen.set_active(false);
+    show_tab(kVideo);
+    if (engine::GameObject* open = panel.find_child("opt_settings"))
+        if (auto* b = open->get<engine::ui::Button>()) b->on_click(self_handle(), [this] { open_settings(); });
+    refresh();
+}
+
+// The settings screen on the panel: its title, one tab and one page per tab, and the way back.
+engine::GameObject& options_menu::build_screen(engine::GameObject& panel) {
     engine::World& w = world();
     engine::GameObject& screen = ui_build::node(w, &panel, "ux_settings", A::Center, {}, {});
     ui_build::fill(screen, {18, 22, 44, 255}, true);
@@ -128,8 +143,11 @@ void options_menu::build(engine::GameObject& panel) {
     }
     engine::GameObject& back = ui_build::node(w, &screen, "ux_settings_back", A::TopRight, {-40, 88}, {170, 60});
     ui_build::button(back, tr("settings.back"), 24).on_click(self_handle(), [this] { close_settings(); });
+    return screen;
+}
 
-    // Sound and video
+// Sound and video
+void options_menu::build_video_page() {
     stepper(kVideo, 0, "opt.music_volume", [] { return percent(cur().music_volume); },
             [](int d) { nudge(cur().music_volume, d, 10, 0, 100); });
     stepper(kVideo, 1, "opt.effects_volume", [] { return percent(cur().effects_volume); },
@@ -151,8 +169,9 @@ void options_menu::build(engine::GameObject& panel) {
     stepper(kVideo, 7, "opt.show_fps", [] { return on_off(cur().show_fps); }, [](int d) { flip(cur().show_fps, d); });
     stepper(kVideo, 8, "opt.language", [] { return tr("lang." + cur().language); },
             [](int) { cur().language = "en"; });  // one language so far: the table is ready for more
+}
 
-    // Assists
+void options_menu::build_assists_page() {
     stepper(kAssists, 0, "opt.coyote_time", [] { return on_off(cur().coyote_time); },
             [](int d) { flip(cur().coyote_time, d); });
     stepper(kAssists, 1, "opt.jump_buffer", [] { return on_off(cur().jump_buffer); },
@@ -163,11 +182,13 @@ void options_menu::build(engine::GameObject& panel) {
             [](int d) { nudge(cur().game_speed, d, 10, 50, 100); });
     stepper(kAssists, 4, "opt.damage_scale", [] { return percent(cur().damage_scale); },
             [](int d) { nudge(cur().damage_scale, d, 25, 25, 100); });
-    ui_build::label(ui_build::node(w, &page(kAssists), "ux_assists_note", A::TopLeft, {140, kRowTop + 5 * kRowStep + 20},
+    ui_build::label(ui_build::node(world(), &page(kAssists), "ux_assists_note", A::TopLeft, {140, kRowTop + 5 * kRowStep + 20},
                                    {1000, kRowH}),
                     tr("opt.assists_note"), 24, A::Left, {200, 210, 255, 255});
+}
 
-    // Bindings
+// A key and a pad button for each action, and a way back to the defaults.
+void options_menu::build_binding_pages() {
     for (std::size_t a = 0; a < engine::settings::kActions; ++a) {
         binding(kKeys, int(a), Action(a), false);
         binding(kPad, int(a), Action(a), true);
@@ -180,8 +201,10 @@ void options_menu::build(engine::GameObject& panel) {
         for (std::size_t a = 0; a < engine::settings::kActions; ++a) cur().pad[a] = engine::settings::default_pad(Action(a));
         engine::settings::changed();
     });
+}
 
-    // Touch
+// The touch controls' editor, the margin around them and the screen's safe area.
+void options_menu::build_touch_page() {
     action(kTouch, 0, "opt.edit_touch", [this] { open_touch_editor(); });
     stepper(kTouch, 1, "opt.hit_margin", [] { return pixels(cur().hit_margin); },
             [](int d) { nudge(cur().hit_margin, d, 8, 0, 80); });
@@ -199,13 +222,6 @@ void options_menu::build(engine::GameObject& panel) {
         cur().hit_margin = Settings().hit_margin;
         engine::settings::changed();
     });
-
-    build_editor(panel);
-    screen.set_active(false);
-    show_tab(kVideo);
-    if (engine::GameObject* open = panel.find_child("opt_settings"))
-        if (auto* b = open->get<engine::ui::Button>()) b->on_click(self_handle(), [this] { open_settings(); });
-    refresh();
 }
 
 void options_menu::stepper(int tab, int row, const char* label_id, std::function<std::string()> show,

@@ -44,6 +44,11 @@ private:
         std::function<std::string()> show;
     };
     void build(engine::GameObject& panel);
+    engine::GameObject& build_screen(engine::GameObject& panel);
+    void build_video_page();
+    void build_assists_page();
+    void build_binding_pages();
+    void build_touch_page();
     void build_editor(engine::GameObject& panel);
     engine::GameObject& page(int tab);
     void stepper(int tab, int row, const char* label_id, std::function<std::string()> show,

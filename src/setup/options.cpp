@@ -62,95 +62,95 @@ const char* usage() {
            "                      3 if --ticks run out first\n";
 }
 
-std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
-    Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            // "--store --headless" lacks the path; it must not make a file named "--headless".
-            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
+namespace {
+// The options that only switch something on.
+const std::pair<const char*, bool Options::*> kSwitches[] = {
+    {"--help", &Options::help},           {"-h", &Options::help},
+    {"--version", &Options::version},     {"--headless", &Options::headless},
+    {"--autoplay", &Options::autoplay},   {"--check-levels", &Options::check_levels},
+    {"--grant-upgrades", &Options::grant_upgrades},
+};
+// The options followed by a name or a path.
+const std::pair<const char*, std::string Options::*> kTexts[] = {
+    {"--scene", &Options::scene},   {"--level", &Options::level},           {"--store", &Options::store},
+    {"--input", &Options::input},   {"--replay", &Options::input},          {"--record", &Options::record},
+    {"--dump-state", &Options::dump_state}, {"--screenshot", &Options::screenshot},
+};
+
+template <class T>
+bool whole_value(const std::string& flag, const std::string& v, T& out, T lo, T hi, std::string& error) {
+    if (parse_whole<T>(v, out, lo, hi)) return true;
+    error = flag + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ", got '" +
+            v + "'";
+    return false;
+}
+
+bool set_switch(const std::string& a, Options& o) {
+    for (const auto& [name, field] : kSwitches)
+        if (a == name) return o.*field = true;
+    return false;
+}
+
+bool takes_value(const std::string& a) {
+    for (const auto& [name, field] : kTexts)
+        if (a == name) return true;
+    for (const char* name : {"--ticks", "--upgrades", "--screen", "--soak", "--reload-at", "--seed"})
+        if (a == name) return true;
+    return false;
+}
+
+// Option a with its value v into o; false, with the error, for a bad value.
+bool set_value(const std::string& a, const std::string& v, Options& o, std::string& error) {
+    for (const auto& [name, field] : kTexts)
+        if (a == name) {
+            o.*field = v;
+            if (a == "--store") o.memory_store = v == ":memory:";
             return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (a == "--level") {
-            if (!value(o.level)) return std::nullopt;
-        } else if (a == "--ticks") {
-            if (!value(v)) return std::nullopt;
-            if (!parse_whole<long>(v, o.ticks, 0, 100'000'000)) {
-                error = "--ticks wants a whole number from 0 to 100000000, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--store") {
-            if (!value(o.store)) return std::nullopt;
-            o.memory_store = o.store == ":memory:";
-        } else if (a == "--input" || a == "--replay") {
-            if (!value(o.input)) return std::nullopt;
-        } else if (a == "--record") {
-            if (!value(o.record)) return std::nullopt;
-        } else if (a == "--check-levels") {
-            o.check_levels = true;
-        } else if (a == "--grant-upgrades") {
-            o.grant_upgrades = true;
-        } else if (a == "--upgrades") {
-            if (!value(v)) return std::nullopt;
-            if (!parse_whole<int>(v, o.upgrades, 0, 6)) {
-                error = "--upgrades wants a whole number from 0 to 6, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--dump-state") {
-            if (!value(o.dump_state)) return std::nullopt;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
-        } else if (a == "--screen") {
-            if (!value(v)) return std::nullopt;
-            if (!parse_screen(v, o.screen_w, o.screen_h)) {
-                error = "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--soak") {
-            if (!value(v)) return std::nullopt;
-            if (!parse_whole<long>(v, o.soak_ticks, 1, 100'000'000)) {
-                error = "--soak wants a whole number from 1 to 100000000, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--reload-at") {
-            if (!value(v)) return std::nullopt;
-            if (!parse_whole<long>(v, o.reload_at, 0, 100'000'000)) {
-                error = "--reload-at wants a whole number from 0 to 100000000, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!parse_whole<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) {
-                error = "--seed wants a whole number, got '" + v + "'";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option '" + a + "'";
-            return std::nullopt;
         }
+    constexpr long kMaxTicks = 100'000'000;
+    if (a == "--ticks") return whole_value(a, v, o.ticks, 0L, kMaxTicks, error);
+    if (a == "--upgrades") return whole_value(a, v, o.upgrades, 0, 6, error);
+    if (a == "--soak") return whole_value(a, v, o.soak_ticks, 1L, kMaxTicks, error);
+    if (a == "--reload-at") return whole_value(a, v, o.reload_at, 0L, kMaxTicks, error);
+    if (a == "--screen") {
+        if (parse_screen(v, o.screen_w, o.screen_h)) return true;
+        error = "--screen wants WIDTHxHEIGHT, each from 64 to 8192 pixels, got '" + v + "'";
+        return false;
     }
-    // A file the game writes at the end must not be the script it plays.
+    if (parse_whole<std::uint64_t>(v, o.seed, 0, UINT64_MAX)) return true;  // --seed
+    error = "--seed wants a whole number, got '" + v + "'";
+    return false;
+}
+
+// A file the game writes at the end must not be the script it plays.
+bool overwrites_script(const Options& o, std::string& error) {
     for (const auto& [flag, path] : {std::pair{"--record", &o.record}, {"--dump-state", &o.dump_state},
                                      {"--screenshot", &o.screenshot}}) {
         if (o.input.empty() || path->empty() || !same_file(*path, o.input)) continue;
         error = std::string(flag) + " " + *path + " would overwrite the --input script " + o.input;
-        return std::nullopt;
+        return true;
     }
+    return false;
+}
+}  // namespace
+
+std::optional<Options> parse_options(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (set_switch(a, o)) continue;
+        if (!takes_value(a)) {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+        // "--store --headless" lacks the path; it must not make a file named "--headless".
+        if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
+            error = a + " needs a value";
+            return std::nullopt;
+        }
+        if (!set_value(a, args[++i], o, error)) return std::nullopt;
+    }
+    if (overwrites_script(o, error)) return std::nullopt;
     return o;
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/scene_files/json_file.hpp"
+#include "platform/scene_files/tiled_fields.hpp"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+using namespace tiled_fields;
 
 constexpr std::size_t kMaxErrors = 30;
 constexpr std::uint32_t kFlipX = 0x80000000u;
@@ -23,41 +25,12 @@ constexpr std::uint32_t kFlagBits = 0xF0000000u;  // flips and hexagonal turn
 constexpr int kMaxGroupDepth = 16;
 constexpr std::size_t kMaxProperties = 256;  // of one map, object or template
 
-bool finite(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
-
-// A key's value if it has the wanted kind, else the default: a wrong kind is
-// checked (and reported) where it matters, never thrown.
-std::string text_at(const json& j, const char* key, const std::string& def = "") {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : def;
-}
-double number_at(const json& j, const char* key, double def = 0) {
-    auto it = j.find(key);
-    return it != j.end() && finite(*it) ? it->get<double>() : def;
-}
-bool flag_at(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() && it->get<bool>();
-}
-long long whole_at(const json& j, const char* key, long long def) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number_integer() ? it->get<long long>() : def;
-}
-
 char cell_of_class(const std::string& cls) {
     if (cls == "ground") return kCellGround;
     if (cls == "ledge") return kCellLedge;
     if (cls == "wall") return kCellWall;
     if (cls == "water") return kCellWater;
     return 0;
-}
-
-// Tiled saved "type" before 1.9 and "class" since, for objects and tiles alike.
-std::string class_of(const json& j) {
-    for (const char* key : {"class", "type"})
-        if (auto it = j.find(key); it != j.end() && it->is_string() && !it->get_ref<const std::string&>().empty())
-            return it->get<std::string>();
-    return "";
 }
 
 struct Tileset {

@@ -346,14 +346,6 @@ private:
 
 OpenResult fail(Problem problem) { return {nullptr, std::move(problem)}; }
 
-struct FileDescriptor {
-    int fd;
-    explicit FileDescriptor(const std::string& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 }  // namespace
 
 OpenResult open_file(const std::string& path) {
@@ -451,22 +443,6 @@ std::string copy_database_file(const std::string& source, const std::string& des
     if (rc != SQLITE_OK) return db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(rc);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return copy_database(db.get(), dest);
-}
-
-std::string rename_synced(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) return "cannot rename " + from + " to " + to + ": " + ec.message();
-    // A folder that cannot be opened or synced (some file systems) still has the rename.
-    fs::path folder = fs::path(to).parent_path();
-    FileDescriptor dir(folder.empty() ? std::string(".") : folder.string());
-    if (dir.fd >= 0) ::fsync(dir.fd);
-    return {};
-}
-
-bool exists_any(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
 }
 
 }  // namespace engine::sqlite_store
