@@ -5,6 +5,7 @@
 #include "ads/reward_ads_button.hpp"
 #include "ads/reward_message.hpp"
 #include "ads/video_ads.hpp"
+#include "flow/ad_requests.hpp"
 #include "flow/operations.hpp"
 #include "platform/registry.hpp"
 
@@ -29,6 +30,24 @@ void register_ad_types(engine::TypeRegistry& reg) {
     ops.add("gameoverAds", &video_ads::gameoverAds);
     ops.add("rewardAds", &video_ads::rewardAds);
     ops.add("show_interstitial", &interstitial_ads::show_interstitial);
+
+    // The flow's requests, answered by the ad singletons while they live.
+    ad_requests::Answers& answers = ad_requests::answers();
+    answers.show_banner = [] {
+        if (banner_ads* ads = banner_ads::inst.get()) ads->show_banner();
+    };
+    answers.destroy_banner = [] {
+        if (banner_ads* ads = banner_ads::inst.get()) ads->destroy_banner();
+    };
+    answers.show_interstitial = [] {
+        if (banner_ads* ads = banner_ads::inst.get()) ads->show_ads();
+    };
+    answers.reward_video = [] {
+        if (video_ads* ads = video_ads::instance.get()) ads->rewardAds();
+    };
+    answers.reward_video_menu = [] {
+        if (video_ads* ads = video_ads::instance.get()) ads->rewardAds_menu();
+    };
 }
 
 }  // namespace game

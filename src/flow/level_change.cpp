@@ -1,8 +1,7 @@
 #include "flow/level_change.hpp"
 
-#include "ads/video_ads.hpp"
-#include "ads/video_ready.hpp"
 #include "flow/actual_scene.hpp"
+#include "flow/ad_requests.hpp"
 #include "flow/scene_plan.hpp"
 
 namespace game {
@@ -69,7 +68,7 @@ void level_change::on_update() {
         tracker->zone_detect = zone;
     }
 
-    bool ready = video_placement_ready("rewardedVideo");
+    bool ready = ad_requests::video_ready("rewardedVideo");
     set_interactable(play_ads, ready);
     show(play_img, ready);
 }
@@ -96,7 +95,7 @@ void level_change::shop() {
 }
 
 void level_change::reward() {
-    if (video_ads* ads = video_ads::instance.get()) ads->rewardAds_menu();
+    ad_requests::reward_video_menu();
 }
 
 void level_change::active_message() { start(ads_reward_complete()); }

@@ -1,7 +1,7 @@
 #include "flow/portal.hpp"
 
-#include "ads/banner_ads.hpp"
 #include "flow/actual_scene.hpp"
+#include "flow/ad_requests.hpp"
 #include "flow/scene_plan.hpp"
 #include "flow/ui_management.hpp"
 #include "platform/store/progress_store.hpp"
@@ -40,7 +40,7 @@ void portal::save_exit() {
     }
 
     if (!firstads && store().get_int("ads_portal") == 2) {
-        if (banner_ads* ads = banner_ads::inst.get()) ads->show_ads();
+        ad_requests::show_interstitial();
         store().set_int("ads_portal", 1);
         firstads = true;
     } else {

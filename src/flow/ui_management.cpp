@@ -3,9 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "ads/banner_ads.hpp"
-#include "ads/video_ads.hpp"
 #include "flow/actual_scene.hpp"
+#include "flow/ad_requests.hpp"
 #include "flow/scene_plan.hpp"
 #include "flow/singleton.hpp"
 
@@ -14,14 +13,6 @@ namespace game {
 namespace {
 void set_shown(engine::Obj o, bool on) {
     if (engine::GameObject* g = o.get()) g->set_active(on);
-}
-
-// The ad network is asked through its singleton; without one nothing shows.
-void show_banner() {
-    if (banner_ads* ads = banner_ads::inst.get()) ads->show_banner();
-}
-void destroy_banner() {
-    if (banner_ads* ads = banner_ads::inst.get()) ads->destroy_banner();
 }
 }  // namespace
 
@@ -107,14 +98,14 @@ void ui_management::uipause() {
                 m->play();
         }
         set_shown(jump, true);
-        destroy_banner();
+        ad_requests::destroy_banner();
     } else {
         set_shown(pause, true);
         pause_control = true;
         if (engine::audio::AudioSource* m = music.get()) m->pause();
         world().set_time_scale(0);
         set_shown(jump, false);
-        show_banner();
+        ad_requests::show_banner();
     }
 }
 
@@ -124,7 +115,7 @@ void ui_management::restart() {
     world().set_time_scale(1);
     game_over = false;
     leave_level();
-    destroy_banner();
+    ad_requests::destroy_banner();
 }
 
 // The interface stays alive; the level-select screen removes it later.
@@ -149,7 +140,7 @@ void ui_management::next_level() {
         }
     }
     leave_level();
-    destroy_banner();
+    ad_requests::destroy_banner();
 }
 
 // One wait per death: calls made while it runs, or after it, start no other,
@@ -172,11 +163,11 @@ void ui_management::mission_complete() {
     start(complete_timer());
     if (engine::ui::Button* b = pause_btn.get()) b->interactable = false;
     if (engine::ui::Text* t = collected_coins.get()) t->set_text("+ " + std::to_string(coins00));
-    show_banner();
+    ad_requests::show_banner();
 }
 
 void ui_management::reward() {
-    if (video_ads* ads = video_ads::instance.get()) ads->rewardAds();
+    ad_requests::reward_video();
 }
 
 void ui_management::active_message() { set_shown(reward_msg, true); }

@@ -1,6 +1,6 @@
 #include "player/hpbar.hpp"
 
-#include "ads/banner_ads.hpp"
+#include "flow/ad_requests.hpp"
 #include "flow/game_manager.hpp"
 #include "flow/ui_management.hpp"
 #include "platform/render/sprite_renderer.hpp"
@@ -62,7 +62,7 @@ void hpbar::on_update() {
     // Every third death shows an interstitial: 0, 1, 2, ad and back to 0.
     const int deaths = store().get_int("ads_die");
     if (deaths == 2) {
-        if (banner_ads* ads = banner_ads::inst.get()) ads->show_ads();
+        ad_requests::show_interstitial();
         store().set_int("ads_die", 0);
     } else {
         store().set_int("ads_die", deaths + 1);
