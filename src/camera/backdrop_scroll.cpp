@@ -19,4 +19,13 @@ void scroll_backdrop(engine::GameObject& layer, const engine::Ref<engine::Sprite
     last_y = y;
 }
 
+engine::GameObject* backdrop_layer::find_camera() {
+    alvo = find_tag("MainCamera");
+    engine::GameObject* cam = alvo.get();
+    if (cam) last_posY = cam->position().y;
+    return cam;
+}
+
+void backdrop_layer::scroll() { scroll_backdrop(self(), quad, relative_speed, dt(), alvo, relative_speedY, last_posY); }
+
 }  // namespace game

@@ -1,18 +1,14 @@
 #include "camera/nuvem_auto.hpp"
 
-#include "camera/backdrop_scroll.hpp"
 #include "camera/cam_follow2.hpp"
 #include "player/move2.hpp"
 
 namespace game {
 
 void nuvem_auto::on_start() {
-    alvo = find_tag("MainCamera");
     xmax = 0;
-    if (engine::GameObject* cam = alvo.get()) {
-        last_posY = cam->position().y;
+    if (engine::GameObject* cam = find_camera())
         if (cam_follow2* f = cam->get<cam_follow2>()) xmax = f->xMax;
-    }
 }
 
 void nuvem_auto::on_update() {
@@ -31,7 +27,7 @@ void nuvem_auto::on_update() {
             v = 0.005f;
     }
     relative_speed = v;
-    scroll_backdrop(self(), quad, v, dt(), alvo, relative_speedY, last_posY);
+    scroll();
 }
 
 }  // namespace game

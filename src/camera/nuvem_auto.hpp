@@ -3,21 +3,15 @@
 // along (0.03) while the hero runs right and creep back (-0.002) while it runs
 // left; the layer follows the camera's height at 1 / `relative_speedY`. Without a
 // `cam_follow2` on the camera they only drift.
-#include "platform/behaviour.hpp"
-#include "platform/render/sprite_renderer.hpp"
+#include "camera/backdrop_scroll.hpp"
 
 namespace game {
 
-class nuvem_auto : public engine::Behaviour {
+class nuvem_auto : public backdrop_layer {
 public:
-    engine::Obj alvo;                            // the camera (tagged "MainCamera"), found on start
-    engine::Obj player;                          // the hero; its move2 is read
-    engine::Ref<engine::SpriteRenderer> quad;    // the quad whose texture scrolls
-    float relative_speedY = -6;                  // divisor of the camera's vertical movement
-    float last_posY = 0;                         // the camera's y in the previous frame
-    float relative_speed = 0.005f;               // current texture speed, kept between frames
-    float xmax = 0;                              // xMax of the camera's cam_follow2, 0 if none
+    float xmax = 0;  // xMax of the camera's cam_follow2, 0 if none
 
+    nuvem_auto() { relative_speed = 0.005f; }
     void on_start() override;
     void on_update() override;
 };

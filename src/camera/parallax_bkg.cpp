@@ -1,14 +1,10 @@
 #include "camera/parallax_bkg.hpp"
 
-#include "camera/backdrop_scroll.hpp"
 #include "player/move2.hpp"
 
 namespace game {
 
-void parallax_bkg::on_start() {
-    alvo = find_tag("MainCamera");
-    if (engine::GameObject* cam = alvo.get()) last_posY = cam->position().y;
-}
+void parallax_bkg::on_start() { find_camera(); }
 
 void parallax_bkg::on_update() {
     float v = 0;
@@ -23,7 +19,7 @@ void parallax_bkg::on_update() {
         if (m->dash_active && ahead) v += m->side ? 0.05f : -0.05f;
     }
     relative_speed = v;
-    scroll_backdrop(self(), quad, v, dt(), alvo, relative_speedY, last_posY);
+    scroll();
 }
 
 }  // namespace game

@@ -30,15 +30,16 @@ void register_camera_types(engine::TypeRegistry& reg) {
     reg.add<camparallax>("camparallax");
     reg.add<parallax>("parallax").field("relative_speed", &parallax::relative_speed);
     reg.add<cam_parallax>("cam_parallax").field("relative_speed", &cam_parallax::relative_speed);
+    // The two backdrop layers' shared fields sit in backdrop_layer: their type is spelt out.
     reg.add<parallax_bkg>("parallax_bkg")
-        .field("player", &parallax_bkg::player)
-        .field("quad", &parallax_bkg::quad)
+        .field<engine::Obj>("player", &parallax_bkg::player)
+        .field<engine::Ref<engine::SpriteRenderer>>("quad", &parallax_bkg::quad)
         .field("moviment_speed", &parallax_bkg::moviment_speed)
-        .field("relative_speedY", &parallax_bkg::relative_speedY);
+        .field<float>("relative_speedY", &parallax_bkg::relative_speedY);
     reg.add<nuvem_auto>("nuvem_auto")
-        .field("player", &nuvem_auto::player)
-        .field("quad", &nuvem_auto::quad)
-        .field("relative_speedY", &nuvem_auto::relative_speedY);
+        .field<engine::Obj>("player", &nuvem_auto::player)
+        .field<engine::Ref<engine::SpriteRenderer>>("quad", &nuvem_auto::quad)
+        .field<float>("relative_speedY", &nuvem_auto::relative_speedY);
     reg.add<fullscreen::FullscreenSprite>("FullscreenSprite");
 }
 
