@@ -7,7 +7,8 @@ function over 80 lines, except what the allow-list names.
 Reads every .cpp and .hpp under DIR/src (DIR defaults to the checkout). A
 function is found by counting braces: a `{` at namespace or class level whose
 header (the text since the last `;`, `{` or `}` there) has a parameter list and
-no `=` before it opens a function body (a lambda bound to a name at namespace
+no `=` before it opens a function body (braces inside its parentheses are
+part of the header) (a lambda bound to a name at namespace
 level counts as a function of that name); `namespace`, `extern`, `class`,
 `struct` and `union` bodies are looked into; anything else (enums, tables,
 brace-initialised variables) is data. Comments, strings and character
@@ -196,7 +197,7 @@ def functions(text):
                 entry = stack.pop()
                 if entry[0] == "function":
                     yield entry[1], entry[2], line
-                if not stack or stack[-1][0] in ("scope", "class"):
+                if entry[0] != "in_header" and (not stack or stack[-1][0] in ("scope", "class")):
                     header_start = i + 1
             continue
         if c == "}":
@@ -208,6 +209,11 @@ def functions(text):
             header_start = i + 1
             continue
         header = code[header_start:i]
+        if header.count("(") > header.count(")"):
+            # Braces inside a parameter list or an initialiser's parentheses
+            # (`int n = {}`, `v_(std::vector<int>{1})`) belong to the header.
+            stack.append(("in_header", None, line))
+            continue
         kind, name = kind_of(header)
         start_line = line
         if kind == "function":

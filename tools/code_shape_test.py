@@ -35,6 +35,9 @@ def fixture_source():
         "        /* { */ char c = '{';\n" + statements(76, "        ") + "    }\n};\n",  # 81 lines
         # Members brace-initialised in a constructor's initialiser list.
         "Shape2::Shape2(int a)\n    : a_{a}, b_(a), c_{std::vector<int>{1, 2}} {\n" + statements(80) + "}\n",
+        # Braces inside a parameter list or an initialiser's parentheses.
+        "void with_defaults(Shape s = Shape{}, int n = {}) {\n" + statements(80) + "}\n",  # 82 lines
+        "Shape3::Shape3() : v_(std::vector<int>{1, 2}) {\n" + statements(79) + "}\n",  # 81 lines
         # Tables and enums are data, however long.
         "const std::vector<int> kTable = {\n" + "".join(f"    {i},\n" for i in range(100)) + "};\n",
         "enum class Kind {\n" + "".join(f"    K{i},\n" for i in range(90)) + "};\n",
@@ -81,6 +84,8 @@ class CodeShapeTest(unittest.TestCase):
             ("src/part/long.cpp", "too_long", 81),
             ("src/part/long.cpp", "Shape::member", 81),
             ("src/part/long.cpp", "Shape2::Shape2", 83),
+            ("src/part/long.cpp", "with_defaults", 82),
+            ("src/part/long.cpp", "Shape3::Shape3", 81),
             ("src/part/long.cpp", "named_lambda", 88),
             ("src/part/long.cpp", "register_list", 92),
         })
@@ -97,13 +102,15 @@ class CodeShapeTest(unittest.TestCase):
     def test_allow_list_lets_named_entries_pass_and_reports_stale_ones(self):
         cases = [
             # (allow-list, exit code, words the output must hold)
-            ("", 1, ["TOO LONG src/part/long.cpp:7: too_long is 81 lines", "7 over the limits"]),
+            ("", 1, ["TOO LONG src/part/long.cpp:7: too_long is 81 lines", "9 over the limits"]),
             ("""\
              src/part/*  (file)  -- generated
              src/part/long.cpp  too_long  -- a table
              src/part/long.cpp  Shape::member  -- a table
              src/part/long.cpp  Shape2::Shape2  -- a table
              src/part/long.cpp  named_lambda  -- a table
+             src/part/long.cpp  with_defaults  -- a table
+             src/part/long.cpp  Shape3::Shape3  -- a table
              src/part/long.cpp  register_list  -- a registration list
              src/gone.cpp  old  -- merged away
              """, 0, ["allowed  src/part/long.cpp:7: too_long is 81 lines (at most 80): a table",
