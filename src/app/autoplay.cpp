@@ -443,6 +443,8 @@ void Autoplayer::before_tick(engine::World& world) {
         mover->move_jump();
         jump_cooldown_ = 12;
     }
+    // A dash goes the way the hero faces: only once he has turned to the held side.
+    if (in.dash && in.dir != 0 && (in.dir > 0) == mover->side && !mover->dash_active) mover->dash();
     tap_shot(*mover, gun, in.shoot);
 
     if (trace_ > 0 && (trace_ > 1 || tick_ % 30 == 0)) {

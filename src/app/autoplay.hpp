@@ -43,6 +43,7 @@ public:
         bool jump = false;
         int face = 0;       // the side to shoot at when standing (0: keep)
         bool shoot = true;
+        bool dash = false;  // a dash while none is under way
     };
 
 private:
@@ -57,8 +58,9 @@ private:
     bool boss_intent(engine::World& world, engine::GameObject& hero, move2& mover, Intent& out);
     bool hop_over_danger(const Forecast& base, float within) const;
     bool fight_tank(tank& boss, const Forecast& base, Intent& out);
-    bool fight_ship(engine::World& world, engine::GameObject& hero, move2& mover, nave_boss05& boss,
-                    const Forecast& base, Intent& out);
+    bool fight_ship(nave_boss05& boss, const Forecast& base, Intent& out);
+    void ship_low(nave_boss05& boss, const Forecast& base, Intent& out);
+    void ship_high(const Forecast& base, int toward, Intent& out);
     bool dodge_and_shoot(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
                          const Forecast& base, Intent& out, const char* name, float distance);
     bool behind_cover(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,

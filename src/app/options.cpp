@@ -47,7 +47,8 @@ const char* usage() {
            "  --check-levels      check that every level loads and can be finished, refuse gaps\n"
            "                      the hero can cling in, print the coin curve; exit 0 or 1\n"
            "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
-           "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6)\n"
+           "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6); 'affordable':\n"
+           "                      as many as the coins of every level before the scene buy\n"
            "  --soak TICKS        play every level and menu headless for TICKS ticks with seeded\n"
            "                      random input; check for leaks and memory growth; exit 0 or 1\n"
            "                      (a memory store unless --store is given)\n"
@@ -107,8 +108,10 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             o.grant_upgrades = true;
         } else if (a == "--upgrades") {
             if (!value(v)) return std::nullopt;
-            if (!parse_whole<int>(v, o.upgrades, 0, 6)) {
-                error = "--upgrades wants a whole number from 0 to 6, got '" + v + "'";
+            if (v == "affordable") {
+                o.upgrades = Options::kAffordableUpgrades;
+            } else if (!parse_whole<int>(v, o.upgrades, 0, 6)) {
+                error = "--upgrades wants a whole number from 0 to 6 or 'affordable', got '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--dump-state") {

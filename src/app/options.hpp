@@ -27,6 +27,7 @@ struct Options {
     bool grant_upgrades = false; // start with all six shop upgrades bought (docs/levels.md)
     int screen_w = 0, screen_h = 0; // --screen WxH (0: a 1280x720 screen, or the window's own size)
     int upgrades = 0;            // --upgrades N: start with the N cheapest bought (0: none)
+    static constexpr int kAffordableUpgrades = -1;  // --upgrades affordable: what the coins before the scene buy
     long soak_ticks = -1;      // --soak: play this many ticks of everything and check for leaks (-1: no)
 };
 
