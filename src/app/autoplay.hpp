@@ -55,6 +55,21 @@ private:
     Intent explore(engine::World& world, engine::GameObject& hero, move2& mover, int want);
     /// @brief The best way to come down, going towards `want` (+1 right, -1 left).
     Intent steer_in_air(const Forecast& base, int want = 1);
+    // The steps of explore() (autoplay_explore.cpp).
+    struct InLine {
+        const SeenBox* ahead = nullptr;   // the nearest enemy in the line of fire ahead
+        const SeenBox* behind = nullptr;  // and close behind
+    };
+    struct Trials {
+        Outcome run, stand, jump;  // on, still, and a jump on
+        bool run_ok = false, jump_ok = false;
+    };
+    bool teeter_off(const Forecast& base, Intent& in);
+    InLine enemies_in_line(const Forecast& base, int w) const;
+    Trials weigh_moves(const Forecast& base, int w, const InLine& line) const;
+    bool fight_in_line(const Forecast& base, const InLine& line, const Outcome& stand, int w, Intent& in);
+    bool move_on(const Forecast& base, const Trials& tr, int w, Intent& in);
+    Intent least_bad(const Forecast& base, const Trials& tr, int w);
     bool boss_intent(engine::World& world, engine::GameObject& hero, move2& mover, Intent& out);
     bool hop_over_danger(const Forecast& base, float within) const;
     bool fight_tank(tank& boss, const Forecast& base, Intent& out);
