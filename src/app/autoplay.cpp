@@ -46,6 +46,10 @@ Autoplayer::Autoplayer() {
     trace_ = t ? std::atoi(t) : 0;
 }
 
+Autoplayer::Autoplayer(const HumanLimits& limits) : Autoplayer() {
+    human_.emplace(limits.reaction_ticks, limits.jitter_ticks, limits.seed);
+}
+
 void grant_upgrades(engine::ProgressStore& store, int cheapest) {
     int damage = upgrades::kNoUpgradeDamage;
     float atk = upgrades::kNoUpgradeAtk;
@@ -160,6 +164,15 @@ Forecast Autoplayer::base_forecast(engine::GameObject& hero, move2& mover) const
     return f;
 }
 
+// A danger within a screen's half-width that was not in view before.
+bool Autoplayer::sees_new_danger(float hero_x) {
+    bool fresh = false;
+    for (const SeenBox& b : view_.boxes())
+        if (b.kind == SeenKind::danger && std::fabs(b.cx() - hero_x) < 9.f && seen_dangers_.insert(b.object.serial()).second)
+            fresh = true;
+    return fresh;
+}
+
 void Autoplayer::before_tick(engine::World& world) {
     ++tick_;
     if (!set_up_) setup(world);
@@ -181,6 +194,7 @@ void Autoplayer::before_tick(engine::World& world) {
     view_.observe(world, *hero);
     Intent in;
     if (!boss_intent(world, *hero, *mover, in)) in = explore(world, *hero, *mover, 1);
+    if (human_) in = human_->pass(in, sees_new_danger(p.x));
 
     // Facing for a standing shot: a one-tick press of that direction turns the hero.
     const bool facing_right = gun ? gun->side != "left" : mover->side;

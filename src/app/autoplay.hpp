@@ -18,9 +18,13 @@
 //
 // GAME_AUTOPLAY_TRACE=1 prints what it does once a second, 2 every tick, 3 also
 // what its feet touch, 4 also the forecasts it weighs (stderr).
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "app/autoplay_view.hpp"
+#include "devtools/reaction_delay.hpp"
 #include "platform/world.hpp"
 
 namespace game {
@@ -37,14 +41,17 @@ public:
     /// @brief Acts for the coming tick (call right before `world.tick()`).
     void before_tick(engine::World& world);
 
-    /// @brief The boss tactic sets these each tick it is in charge.
-    struct Intent {
-        int dir = 0;        // -1, 0, +1
-        bool jump = false;
-        int face = 0;       // the side to shoot at when standing (0: keep)
-        bool shoot = true;
-        bool dash = false;  // a dash while none is under way
+    /// @brief A player with human limits (the difficulty curve): each decision
+    /// acts `reaction_ticks` late, give or take `jitter_ticks`, seeded.
+    struct HumanLimits {
+        int reaction_ticks = 12;  // 0.2 s
+        int jitter_ticks = 3;
+        std::uint64_t seed = 1;
     };
+    explicit Autoplayer(const HumanLimits& limits);
+
+    /// @brief The boss tactic sets these each tick it is in charge.
+    using Intent = PlayIntent;
 
 private:
     void setup(engine::World& world);
@@ -106,6 +113,9 @@ private:
     int boss_want_ = 1;          // the side a boss tactic is heading for
     int trench_ticks_ = 0;       // ticks spent in the trench (tank fight)
     std::string last_action_;
+    std::optional<ReactionDelay> human_;  // the difficulty player's limits
+    std::unordered_set<std::uint32_t> seen_dangers_;  // by object serial, for human_
+    bool sees_new_danger(float hero_x);
 };
 
 /// @brief Writes what a player who has bought the `cheapest` cheapest shop

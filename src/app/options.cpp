@@ -46,6 +46,8 @@ const char* usage() {
            "  --replay FILE       play a recorded FILE back (the same as --input)\n"
            "  --check-levels      check that every level loads and can be finished, refuse gaps\n"
            "                      the hero can cling in, print the coin curve; exit 0 or 1\n"
+           "  --difficulty        with --check-levels: play each level (or --scene) as a player\n"
+           "                      would, up to ten attempts, and print attempts and deaths\n"
            "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
            "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6); 'affordable':\n"
            "                      as many as the coins of every level before the scene buy\n"
@@ -104,6 +106,8 @@ std::optional<Options> parse_options(const std::vector<std::string>& args, std::
             if (!value(o.record)) return std::nullopt;
         } else if (a == "--check-levels") {
             o.check_levels = true;
+        } else if (a == "--difficulty") {
+            o.difficulty = true;
         } else if (a == "--grant-upgrades") {
             o.grant_upgrades = true;
         } else if (a == "--upgrades") {

@@ -12,6 +12,7 @@
 #include "app/ux_runtime.hpp"
 #include "app/web_main.hpp"
 #include "app/world_setup.hpp"
+#include "devtools/difficulty_curve.hpp"
 #include "platform/ads/ad_frame_hook.hpp"
 #include "platform/ads/ad_networks.hpp"
 #include "platform/game_object.hpp"
@@ -69,6 +70,7 @@ int run(const Options& options) {
 #ifdef __EMSCRIPTEN__
     return run_in_browser(options);  // a web page: the browser calls the frames
 #endif
+    if (options.check_levels && options.difficulty) return difficulty::print_curve(std::cout, options.scene);
     if (options.check_levels) return check_levels(std::cout);
     if (options.soak_ticks >= 0) return run_soak(options, std::cout);
     std::optional<engine::ScriptPlayer> script;
