@@ -15,7 +15,11 @@ int ReactionDelay::next(int below) {
 }
 
 PlayIntent ReactionDelay::pass(const PlayIntent& decided, bool surprised) {
-    if (surprised && reacting_ == 0) reacting_ = ticks_ - jitter_ + next(2 * jitter_ + 1);
+    if (alert_ > 0) --alert_;
+    if (surprised && reacting_ == 0 && alert_ == 0) {
+        reacting_ = ticks_ - jitter_ + next(2 * jitter_ + 1);
+        alert_ = reacting_ + kAlertTicks;
+    }
     PlayIntent act = decided;
     if (reacting_ > 0) {
         --reacting_;

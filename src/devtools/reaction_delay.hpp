@@ -2,8 +2,9 @@
 // What the built-in player means to do in one tick, and the human limits the
 // difficulty player puts on it. A player plans his runs and jumps ahead, but
 // meets what he did not expect late: for a reaction time after a new danger
-// shows up he goes on doing what he did. And his presses are not exact: each
-// jump comes a few ticks late. Both are seeded, so a run repeats exactly.
+// shows up he goes on doing what he did; having reacted, he watches for half a
+// second, so the next danger in that time (a turret's next shot) is no
+// surprise. And his presses are not exact: each jump comes a few ticks late. Both are seeded, so a run repeats exactly.
 #include <cstdint>
 
 namespace game {
@@ -30,7 +31,9 @@ private:
     int next(int below);
     int ticks_, jitter_;
     std::uint64_t state_;
+    static constexpr int kAlertTicks = 30;  // after a reaction, 0.5 s in which the next danger is expected
     int reacting_ = 0;    // ticks left before the player reacts
+    int alert_ = 0;       // ticks left of that watchfulness
     int jump_late_ = -1;  // ticks before a decided jump is pressed (-1: none due)
     PlayIntent acting_;
 };

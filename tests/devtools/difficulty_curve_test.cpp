@@ -40,6 +40,21 @@ TEST(DifficultyPlayer, ASurpriseHoldsWhatHeDidForAReactionTimeOfAboutAFifthOfASe
         << "the reaction time varies from one seed to the next";
 }
 
+// Once he has reacted, he watches for half a second: a danger in that time
+// (the next shot of a turret) is met at once, one after it is a new surprise.
+TEST(DifficultyPlayer, AfterAReactionTheNextDangerWithinHalfASecondIsNoSurprise) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        game::ReactionDelay human(12, 3, seed);
+        human.pass(going(1), false);
+        int t = 0;
+        for (bool surprised = true; human.pass(going(-1), surprised).dir != -1; surprised = false) ++t;
+        EXPECT_EQ(human.pass(going(1), true).dir, 1) << "a danger right after the reaction: followed at once";
+        for (int i = 0; i < 30; ++i) human.pass(going(1), false);
+        EXPECT_EQ(human.pass(going(-1), true).dir, 1) << "half a second later: a surprise again";
+    }
+}
+
 TEST(DifficultyPlayer, WithoutSurprisesHeFollowsAtOnceAndEachJumpComesUpToThreeTicksLate) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         SCOPED_TRACE(seed);
