@@ -10,6 +10,7 @@
 
 #include "app/web_main.hpp"
 #include "devtools/autoplay.hpp"
+#include "devtools/difficulty_curve.hpp"
 #include "devtools/input_recorder.hpp"
 #include "devtools/level_check.hpp"
 #include "devtools/soak.hpp"
@@ -184,6 +185,7 @@ int run(const Options& options) {
 #ifdef __EMSCRIPTEN__
     return run_in_browser(options);  // a web page: the browser calls the frames
 #endif
+    if (options.check_levels && options.difficulty) return difficulty::print_curve(std::cout, options.scene);
     if (options.check_levels) return check_levels(std::cout);
     if (options.soak_ticks >= 0) return run_soak(options, std::cout);
     std::optional<engine::ScriptPlayer> script;

@@ -18,9 +18,13 @@
 //
 // GAME_AUTOPLAY_TRACE=1 prints what it does once a second, 2 every tick, 3 also
 // what its feet touch, 4 also the forecasts it weighs (stderr).
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "devtools/autoplay_view.hpp"
+#include "devtools/reaction_delay.hpp"
 #include "platform/world.hpp"
 
 namespace game {
@@ -37,13 +41,17 @@ public:
     /// @brief Acts for the coming tick (call right before `world.tick()`).
     void before_tick(engine::World& world);
 
-    /// @brief The boss tactic sets these each tick it is in charge.
-    struct Intent {
-        int dir = 0;        // -1, 0, +1
-        bool jump = false;
-        int face = 0;       // the side to shoot at when standing (0: keep)
-        bool shoot = true;
+    /// @brief A player with human limits (the difficulty curve): each decision
+    /// acts `reaction_ticks` late, give or take `jitter_ticks`, seeded.
+    struct HumanLimits {
+        int reaction_ticks = 12;  // 0.2 s
+        int jitter_ticks = 3;
+        std::uint64_t seed = 1;
     };
+    explicit Autoplayer(const HumanLimits& limits);
+
+    /// @brief The boss tactic sets these each tick it is in charge.
+    using Intent = PlayIntent;
 
 private:
     void setup(engine::World& world);
@@ -54,11 +62,27 @@ private:
     Intent explore(engine::World& world, engine::GameObject& hero, move2& mover, int want);
     /// @brief The best way to come down, going towards `want` (+1 right, -1 left).
     Intent steer_in_air(const Forecast& base, int want = 1);
+    // The steps of explore() (autoplay_explore.cpp).
+    struct InLine {
+        const SeenBox* ahead = nullptr;   // the nearest enemy in the line of fire ahead
+        const SeenBox* behind = nullptr;  // and close behind
+    };
+    struct Trials {
+        Outcome run, stand, jump;  // on, still, and a jump on
+        bool run_ok = false, jump_ok = false;
+    };
+    bool teeter_off(const Forecast& base, Intent& in);
+    InLine enemies_in_line(const Forecast& base, int w) const;
+    Trials weigh_moves(const Forecast& base, int w, const InLine& line) const;
+    bool fight_in_line(const Forecast& base, const InLine& line, const Outcome& stand, int w, Intent& in);
+    bool move_on(const Forecast& base, const Trials& tr, int w, Intent& in);
+    Intent least_bad(const Forecast& base, const Trials& tr, int w);
     bool boss_intent(engine::World& world, engine::GameObject& hero, move2& mover, Intent& out);
     bool hop_over_danger(const Forecast& base, float within) const;
     bool fight_tank(tank& boss, const Forecast& base, Intent& out);
-    bool fight_ship(engine::World& world, engine::GameObject& hero, move2& mover, nave_boss05& boss,
-                    const Forecast& base, Intent& out);
+    bool fight_ship(nave_boss05& boss, const Forecast& base, Intent& out);
+    void ship_low(nave_boss05& boss, const Forecast& base, Intent& out);
+    void ship_high(const Forecast& base, int toward, Intent& out);
     bool dodge_and_shoot(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
                          const Forecast& base, Intent& out, const char* name, float distance);
     bool behind_cover(engine::World& world, engine::GameObject& hero, move2& mover, engine::GameObject& boss,
@@ -89,6 +113,9 @@ private:
     int boss_want_ = 1;          // the side a boss tactic is heading for
     int trench_ticks_ = 0;       // ticks spent in the trench (tank fight)
     std::string last_action_;
+    std::optional<ReactionDelay> human_;  // the difficulty player's limits
+    std::unordered_set<std::uint32_t> seen_dangers_;  // by object serial, for human_
+    bool sees_new_danger(float hero_x);
 };
 
 /// @brief True once the level is won: the mission-complete panel is showing.

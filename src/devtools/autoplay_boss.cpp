@@ -17,6 +17,9 @@ namespace game {
 
 namespace {
 constexpr float kBossReach = 32.f;  // a boss this near takes over from exploring
+constexpr float kShipHeroHeight = 1.05f;  // the hero's box, feet to head
+constexpr float kShipClearGap = 7.f;      // how far the hero dashes clear of the low ship
+constexpr int kShipOver = 1, kShipClear = 2;  // boss_phase_ in the ship fight
 
 template <class T>
 T* live_boss(engine::World& world, float hero_x) {
@@ -99,7 +102,7 @@ bool Autoplayer::boss_intent(engine::World& world, engine::GameObject& hero, mov
         return hold_high_ground(world, hero, mover, e->object(), base, out, "eye");
     if (boss_tower* t = live_boss<boss_tower>(world, p.x))
         return behind_cover(world, hero, mover, t->object(), base, out, "tower");
-    if (nave_boss05* n = live_boss<nave_boss05>(world, p.x)) return fight_ship(world, hero, mover, *n, base, out);
+    if (nave_boss05* n = live_boss<nave_boss05>(world, p.x)) return fight_ship(*n, base, out);
     if (slime_boss* s = live_boss<slime_boss>(world, p.x))
         return dodge_and_shoot(world, hero, mover, s->object(), base, out, "slime", 6.5f);
     if (yellow_shooter_boss* y = live_boss<yellow_shooter_boss>(world, p.x))
@@ -138,37 +141,91 @@ bool Autoplayer::hold_high_ground(engine::World& world, engine::GameObject& hero
 }
 
 // The battleship chases the hero, dropping beams while high and sinking to
-// ram while low, and it is level with the hero's shots only while low. The
-// hero outruns it: while it is high the hero keeps ahead of it, so that its
-// beams fall behind; while it is low the hero turns and shoots it as it comes,
-// and runs on before it arrives.
-bool Autoplayer::fight_ship(engine::World& world, engine::GameObject& hero, move2& mover, nave_boss05& boss,
-                            const Forecast& base, Intent& out) {
+// ram while low; it is level with the hero's shots only while low, and it turns
+// only once it is 3 units past him, so it always comes back at him. While it is
+// high the hero stands under it and steps out of its beams. Once it sinks he
+// dashes clear of it, turns and shoots it as it comes, jumps as it arrives and
+// dashes over its hull, and dashes clear again on the far side.
+bool Autoplayer::fight_ship(nave_boss05& boss, const Forecast& base, Intent& out) {
     const Span s = span_of(view_, boss.object());
-    const float x = base.pos.x;
-    const bool low = s.y0 < base.pos.y - base.feet + 2.5f || boss.speedy < 0;  // low, or on its way down
-    const float gap = s.cx() > x ? s.x0 - x : x - s.x1;
-    const int away = s.cx() > x ? -1 : 1;
-    out.face = -away;
+    const float head = base.pos.y - base.feet + kShipHeroHeight;
+    const bool low = boss.speedy < 0 || s.y0 < head + 0.3f;  // low, or on its way down
+    const int toward = s.cx() > base.pos.x ? 1 : -1;
+    out.face = toward;
     out.dir = 0;
+    if (!base.grounded && boss_phase_ == kShipOver) {
+        // Over the hull: on along the jump, dashing once the feet are above it.
+        const float feet = base.pos.y - base.feet;
+        const bool passed = boss_want_ > 0 ? base.pos.x - 0.3f > s.x1 : base.pos.x + 0.3f < s.x0;
+        out.dir = boss_want_;
+        out.dash = !passed && feet > s.y1 + 0.02f;
+        last_action_ = "ship:over";
+        return true;
+    }
     if (!base.grounded) {
-        out.dir = steer_in_air(base, away).dir;
+        out.dir = steer_in_air(base, -toward).dir;
         last_action_ = "ship:air";
         return true;
     }
-    const bool run = low ? gap < 1.5f : gap < 6.f;
-    if (run) {
-        out = explore(world, hero, mover, away);
-        last_action_ = std::string("ship:run/") + last_action_;
+    if (boss_phase_ == kShipOver && jump_cooldown_ > 0) {  // still taking off
+        out.dir = boss_want_;
+        last_action_ = "ship:takeoff";
         return true;
     }
-    // Facing it: shoot while low, dodge its beams while high.
+    if (boss_phase_ == kShipOver) boss_phase_ = kShipClear;  // landed beyond it
+    if (low)
+        ship_low(boss, base, out);
+    else
+        ship_high(base, toward, out);
+    last_action_ += " hp=" + std::to_string(int(boss.hp));
+    return true;
+}
+
+void Autoplayer::ship_low(nave_boss05& boss, const Forecast& base, Intent& out) {
+    const Span s = span_of(view_, boss.object());
+    const float x = base.pos.x, feet = base.pos.y - base.feet;
+    const int toward = s.cx() > x ? 1 : -1;
+    const float gap = toward > 0 ? s.x0 - (x + 0.3f) : (x - 0.3f) - s.x1;
+    const bool coming = boss.speed != 0 && (boss.speed < 0) == (toward > 0);
+    // How soon the feet are above its hull after a jump, and how near it is by then.
+    const float rise = s.y1 + 0.1f - feet;
+    const float v = base.jump_speed, disc = v * v - 2 * base.gravity * rise;
+    const float up_time = disc > 0 ? (v - std::sqrt(disc)) / base.gravity : 1e9f;
+    const float lead = (base.run_speed + std::fabs(boss.speed)) * up_time + 0.15f;
+    if (boss_phase_ == kShipClear && gap >= kShipClearGap) boss_phase_ = 0;
+    if (boss_phase_ != kShipClear && gap < lead - 0.6f) boss_phase_ = kShipClear;  // too near to jump it
+    if (boss_phase_ == kShipClear) {
+        Forecast f = base;
+        f.dir = -toward;
+        f.horizon = 0.3f;
+        if (!view_.forecast(f).blocked) {
+            out.dir = -toward;
+            out.dash = true;
+            last_action_ = "ship:clear";
+            return;
+        }
+        boss_phase_ = 0;  // against the wall: over it is the way out
+    }
+    if (coming && gap < lead && up_time < 1e8f) {
+        out.dir = toward;
+        out.jump = true;
+        boss_want_ = toward;
+        boss_phase_ = kShipOver;
+        last_action_ = "ship:jump";
+        return;
+    }
+    last_action_ = "ship:shoot";
+}
+
+void Autoplayer::ship_high(const Forecast& base, int toward, Intent& out) {
+    // Its beams fall from under it: step out of any that would hit.
+    boss_phase_ = 0;
     Forecast stay = base;
     stay.dir = 0;
     stay.horizon = 0.8f;
     const Outcome o = view_.forecast(stay);
     if (o.hits > 0 && o.first_hit < 0.8f) {
-        for (int dir : {away, -away}) {
+        for (int dir : {-toward, toward}) {
             Forecast f = base;
             f.dir = dir;
             f.horizon = 0.6f;
@@ -179,8 +236,7 @@ bool Autoplayer::fight_ship(engine::World& world, engine::GameObject& hero, move
             }
         }
     }
-    last_action_ = std::string(low ? "ship:shoot" : "ship:wait") + " hp=" + std::to_string(int(boss.hp));
-    return true;
+    last_action_ = "ship:wait";
 }
 
 // A boss that stands still and fires at where the hero is: keep at a distance

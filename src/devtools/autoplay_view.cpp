@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "flow/open_messages.hpp"
 #include "flow/portal.hpp"
@@ -20,11 +19,7 @@
 namespace game {
 
 namespace {
-constexpr float kHalfW = 0.3f;    // the hero's box: 0.6 x 1.05
-constexpr float kSideW = 0.36f;   // with the side sensor sticking out in front
-constexpr float kHalfH = 0.525f;  // from the centre to the head
-constexpr float kFeetHalfW = 0.13f;  // the foot sensor, a little inside its 0.15
-constexpr float kStep = 1.f / 60.f;
+constexpr float kStep = 1.f / 60.f;  // a tick: the speeds seen are per second
 
 bool is_hero_part(const engine::GameObject* o, const engine::GameObject* hero) {
     for (; o; o = o->parent())
@@ -43,11 +38,6 @@ bool harmless(const engine::GameObject& o) {
            o.get<trigger_unlocked_zone>();
 }
 
-bool overlaps(float ax0, float ay0, float ax1, float ay1, const SeenBox& b, float dx, float dy) {
-    return ax0 < b.x1 + dx && ax1 > b.x0 + dx && ay0 < b.y1 + dy && ay1 > b.y0 + dy;
-}
-
-bool blocks(SeenKind k) { return k == SeenKind::solid || k == SeenKind::wall || k == SeenKind::spring || k == SeenKind::spikes; }
 }  // namespace
 
 void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
@@ -110,152 +100,6 @@ void AutoplayView::observe(engine::World& world, engine::GameObject& hero) {
     }
     last_pos_ = std::move(seen_pos);
     last_vel_ = std::move(seen_vel);
-}
-
-Outcome AutoplayView::forecast(const Forecast& f) const {
-    Outcome out;
-    float x = f.pos.x, y = f.pos.y, vx = f.vel.x, vy = f.vel.y;  // vx: a knockback's slide
-    bool grounded = f.grounded;
-    bool airborne_once = !grounded;
-    const SeenBox* carrier = nullptr;  // the box the hero stands on
-    std::unordered_set<std::uint32_t> hit;
-    bool jump_due = f.jump;
-    float t = 0;
-    // The jump needs the foot sensor (0.3 wide, under the centre) on the ground:
-    // the body can rest on a corner that the feet no longer touch.
-    auto feet_on = [&](const SeenBox* b) {
-        return !b || (x + kFeetHalfW > b->x0 + b->vx * t && x - kFeetHalfW < b->x1 + b->vx * t);
-    };
-    auto try_jump = [&] {
-        if (jump_due && grounded && feet_on(carrier)) {
-            vy = f.jump_speed;
-            grounded = false;
-            carrier = nullptr;
-            airborne_once = true;
-        } else if (jump_due) {
-            out.no_jump = true;
-        }
-        jump_due = false;
-    };
-    auto find_support = [&] {
-        for (const SeenBox& b : boxes_) {
-            if (!blocks(b.kind)) continue;
-            if (x + kHalfW > b.x0 && x - kHalfW < b.x1 && std::fabs(y - f.feet - b.y1) < 0.12f) return &b;
-        }
-        return static_cast<const SeenBox*>(nullptr);
-    };
-    if (grounded) {
-        carrier = find_support();
-        if (!carrier) grounded = false;
-    }
-    if (f.jump_after <= 0) try_jump();
-    // A run that leaves the ground is followed down to where it lands.
-    const int max_steps = int(3.5f / kStep);
-    for (int i = 0; i < max_steps; ++i) {
-        t += kStep;
-        if (jump_due && t >= f.jump_after) try_jump();
-        // Sideways: the run, plus the carrier's own motion.
-        const int dir = t >= f.switch_after ? f.dir2 : f.dir;
-        float dx = (dir * f.run_speed + vx) * kStep;
-        if (grounded && carrier) dx += carrier->vx * kStep;
-        float nx = x + dx;
-        for (const SeenBox& b : boxes_) {
-            if (!blocks(b.kind)) continue;
-            const float ox = b.vx * t, oy = b.vy * t;
-            if (!overlaps(nx - kSideW, y - f.feet + 0.02f, nx + kSideW, y + kHalfH - 0.02f, b, ox, oy)) continue;
-            if (dx > 0)
-                nx = std::min(nx, b.x0 + ox - kSideW - 0.001f);
-            else if (dx < 0)
-                nx = std::max(nx, b.x1 + ox + kSideW + 0.001f);
-            out.blocked = true;
-        }
-        // The hero pressed against a side in the air clings to it (friction).
-        if (nx != x + dx) vx = 0;  // a side stops the slide
-        if (grounded) vx *= 0.9f;  // the ground's friction (a guess: the body itself has none)
-        const bool clinging = f.clings && nx != x + dx && !grounded && dir != 0;
-        if (clinging) {
-            vy = 0;
-            out.clung = true;
-        }
-        x = nx;
-        // Up and down.
-        if (grounded && carrier) {
-            y = carrier->y1 + carrier->vy * t + f.feet;
-            // Walked off the carrier's edge?
-            const float ox = carrier->vx * t;
-            if (x - kHalfW >= carrier->x1 + ox || x + kHalfW <= carrier->x0 + ox) {
-                grounded = false;
-                carrier = nullptr;
-                vy = 0;
-            }
-        }
-        if (!grounded && !clinging) {
-            vy -= f.gravity * kStep;
-            float ny = y + vy * kStep;
-            for (const SeenBox& b : boxes_) {
-                if (!blocks(b.kind)) continue;
-                const float ox = b.vx * t, oy = b.vy * t;
-                // The bodies' skins touch a little beyond their boxes: a hero a
-                // hundredth past a corner still rests on it.
-                if (!overlaps(x - kHalfW - 0.015f, ny - f.feet, x + kHalfW + 0.015f, ny + kHalfH, b, ox, oy)) continue;
-                if (vy <= 0 && y - f.feet >= b.y1 + oy - 0.03f) {
-                    ny = b.y1 + oy + f.feet;
-                    grounded = true;
-                    carrier = &b;
-                } else if (vy > 0) {
-                    ny = std::min(ny, b.y0 + oy - kHalfH);
-                    vy = 0;
-                }
-            }
-            y = ny;
-            if (grounded) {
-                vy = 0;
-                if (carrier->kind == SeenKind::spring) {
-                    vy = f.spring_speed;
-                    grounded = false;
-                    carrier = nullptr;
-                } else {
-                    if (carrier->kind == SeenKind::spikes && hit.insert(carrier->object.serial()).second) {
-                        ++out.hits;
-                        out.first_hit = std::min(out.first_hit, t);
-                    }
-                    if (airborne_once) {
-                        out.landed = true;
-                        out.land_kind = carrier->kind;
-                        out.land_on = carrier->object;
-                        const float ox = carrier->vx * t;
-                        out.land_margin = std::min(x - (carrier->x0 + ox), carrier->x1 + ox - x);
-                        out.land_width = carrier->x1 - carrier->x0;
-                    }
-                }
-            } else {
-                airborne_once = true;
-            }
-        }
-        // Dangers and the pit.
-        for (const SeenBox& b : boxes_) {
-            if (b.kind == SeenKind::kill) {
-                if (overlaps(x - kHalfW, y - f.feet, x + kHalfW, y + kHalfH, b, 0, 0)) out.fatal = true;
-                continue;
-            }
-            if (b.kind != SeenKind::danger) continue;
-            if (overlaps(x - kHalfW - 0.05f, y - f.feet - 0.05f, x + kHalfW + 0.05f, y + kHalfH + 0.05f, b, b.vx * t,
-                         b.vy * t + 0.5f * b.ay * t * t) &&
-                hit.insert(b.object.serial()).second) {
-                ++out.hits;
-                out.first_hit = std::min(out.first_hit, t);
-            }
-        }
-        if (y < kill_y_ || y < f.pos.y - 40) out.fatal = true;
-        if (out.fatal) break;
-        if (f.until_landing && out.landed) break;
-        if (!f.until_landing && grounded && t >= f.horizon) break;
-    }
-    out.grounded = grounded;
-    out.end_x = x;
-    out.end_y = y;
-    out.time = t;
-    return out;
 }
 
 }  // namespace game

@@ -15,8 +15,7 @@ std::vector<std::string> check(const std::array<int, 6>& coins_per_zone, std::os
         total += coins_per_zone[z];
         const int need = kUpgradesBy[z];
         const int line = upgrades::cumulative_price(need);
-        int affords = 0;
-        while (affords < 6 && upgrades::cumulative_price(affords + 1) <= total) ++affords;
+        const int affords = upgrades::affordable(total);
         char row[160];
         std::snprintf(row, sizeof row, "coin curve: zone0%zu %5d %6d %6d (%d) %d\n", z + 1, coins_per_zone[z], total,
                       line, need, affords);

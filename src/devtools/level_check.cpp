@@ -23,6 +23,7 @@
 #include "flow/scene_plan.hpp"
 #include "flow/ui_management.hpp"
 #include "level_objects/coin.hpp"
+#include "flow/upgrade_prices.hpp"
 #include "platform/game_object.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "platform/scene_files/scene_files.hpp"
@@ -201,6 +202,7 @@ bool is_placeholder(int index) {
 int check_levels(std::ostream& out) {
     int failed = 0, total = 0, placeholders = 0;
     std::array<int, 6> zone_coins{};
+    int coins_so_far = 0;
     for (int i = kFirstLevel; i <= kLastLevel; ++i) {
         ++total;
         if (is_placeholder(i)) {
@@ -213,6 +215,11 @@ int check_levels(std::ostream& out) {
         for (const auto& p : problems) out << p << '\n';
         if (!problems.empty()) ++failed;
         zone_coins[std::size_t((i - kFirstLevel) / scene_plan::kLevelsPerZone)] += coins;
+        if ((i - kFirstLevel) % scene_plan::kLevelsPerZone == scene_plan::kLevelsPerZone - 1)
+            out << "boss upgrades: " << scene_plan::scene_names()[std::size_t(i)] << " is proven with the "
+                << upgrades::affordable(coins_so_far) << " cheapest, which the " << coins_so_far
+                << " coins before it buy\n";
+        coins_so_far += coins;
     }
     const auto short_of_coins = coin_curve::check(zone_coins, out);
     for (const auto& p : short_of_coins) out << p << '\n';

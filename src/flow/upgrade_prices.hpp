@@ -42,4 +42,11 @@ constexpr int cumulative_price(int n) {
     return sum;
 }
 
+/// @brief How many of the cheapest upgrades `coins` buy together.
+constexpr int affordable(int coins) {
+    int n = 0;
+    while (n < int(kCheapestFirst.size()) && cumulative_price(n + 1) <= coins) ++n;
+    return n;
+}
+
 }  // namespace game::upgrades

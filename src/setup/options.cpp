@@ -46,8 +46,11 @@ const char* usage() {
            "  --replay FILE       play a recorded FILE back (the same as --input)\n"
            "  --check-levels      check that every level loads and can be finished, refuse gaps\n"
            "                      the hero can cling in, print the coin curve; exit 0 or 1\n"
+           "  --difficulty        with --check-levels: play each level (or --scene) as a player\n"
+           "                      would, up to ten attempts, and print attempts and deaths\n"
            "  --grant-upgrades    start with the six shop upgrades bought (attack 3, hits of 15)\n"
-           "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6)\n"
+           "  --upgrades N        start with the N cheapest shop upgrades bought (0 to 6); 'affordable':\n"
+           "                      as many as the coins of every level before the scene buy\n"
            "  --soak TICKS        play every level and menu headless for TICKS ticks with seeded\n"
            "                      random input; check for leaks and memory growth; exit 0 or 1\n"
            "                      (a memory store unless --store is given)\n"
@@ -68,7 +71,7 @@ const std::pair<const char*, bool Options::*> kSwitches[] = {
     {"--help", &Options::help},           {"-h", &Options::help},
     {"--version", &Options::version},     {"--headless", &Options::headless},
     {"--autoplay", &Options::autoplay},   {"--check-levels", &Options::check_levels},
-    {"--grant-upgrades", &Options::grant_upgrades},
+    {"--difficulty", &Options::difficulty}, {"--grant-upgrades", &Options::grant_upgrades},
 };
 // The options followed by a name or a path.
 const std::pair<const char*, std::string Options::*> kTexts[] = {
@@ -109,7 +112,15 @@ bool set_value(const std::string& a, const std::string& v, Options& o, std::stri
         }
     constexpr long kMaxTicks = 100'000'000;
     if (a == "--ticks") return whole_value(a, v, o.ticks, 0L, kMaxTicks, error);
-    if (a == "--upgrades") return whole_value(a, v, o.upgrades, 0, 6, error);
+    if (a == "--upgrades") {
+        if (v == "affordable") {
+            o.upgrades = Options::kAffordableUpgrades;
+            return true;
+        }
+        if (parse_whole<int>(v, o.upgrades, 0, 6)) return true;
+        error = "--upgrades wants a whole number from 0 to 6 or 'affordable', got '" + v + "'";
+        return false;
+    }
     if (a == "--soak") return whole_value(a, v, o.soak_ticks, 1L, kMaxTicks, error);
     if (a == "--reload-at") return whole_value(a, v, o.reload_at, 0L, kMaxTicks, error);
     if (a == "--screen") {

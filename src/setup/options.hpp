@@ -24,9 +24,11 @@ struct Options {
     bool autoplay = false;     // play the level headless; exit 0 once it is won, 3 if not
     std::string record;        // write the player's input here (--record)
     bool check_levels = false; // check every level scene and exit 0 or 1
+    bool difficulty = false;   // with check_levels: the difficulty curve instead (docs/levels.md)
     bool grant_upgrades = false; // start with all six shop upgrades bought (docs/levels.md)
     int screen_w = 0, screen_h = 0; // --screen WxH (0: a 1280x720 screen, or the window's own size)
     int upgrades = 0;            // --upgrades N: start with the N cheapest bought (0: none)
+    static constexpr int kAffordableUpgrades = -1;  // --upgrades affordable: what the coins before the scene buy
     long soak_ticks = -1;      // --soak: play this many ticks of everything and check for leaks (-1: no)
 };
 

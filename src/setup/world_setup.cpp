@@ -1,9 +1,12 @@
 #include "setup/world_setup.hpp"
 
 #include <charconv>
+#include <cstdio>
 
 #include "experience/damage_scale_store.hpp"
 #include "experience/player_experience.hpp"
+#include "flow/upgrade_prices.hpp"
+#include "setup/affordable_upgrades.hpp"
 #include "flow/custom_levels.hpp"
 #include "platform/physics/physics2d.hpp"
 #include "setup/game_setup.hpp"
@@ -41,9 +44,22 @@ int resolve_scene(const engine::World& world, const std::string& scene) {
     return world.scene_index(scene);
 }
 
+namespace {
+// Said on stderr, so that a proof's log shows what it was played with.
+void grant_affordable_upgrades(engine::ProgressStore& store, int start) {
+    const int coins = affordable::coins_before(start);
+    const int n = upgrades::affordable(coins);
+    std::fprintf(stderr, "upgrades: the %d cheapest, which the %d coins of the levels before this one buy\n", n,
+                 coins);
+    if (n > 0) grant_upgrades(store, n);
+}
+}  // namespace
+
 void start_world(engine::World& world, const Options& options, int start) {
     if (options.grant_upgrades)
         grant_upgrades(world.store());
+    else if (options.upgrades == Options::kAffordableUpgrades)
+        grant_affordable_upgrades(world.store(), start);
     else if (options.upgrades > 0)
         grant_upgrades(world.store(), options.upgrades);
     install_player_experience(world);

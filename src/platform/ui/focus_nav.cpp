@@ -38,6 +38,15 @@ bool is_close_control(std::string_view name) {
     return ends("_ok") || name == "ok" || name.find("close") != std::string_view::npos || name == "back" ||
            name == "continue";
 }
+
+// The panel a button lies in: its nearest ancestor named "panel_…" or "…_panel".
+const GameObject* panel_of(const GameObject& o) {
+    for (const GameObject* a = o.parent(); a; a = a->parent()) {
+        const std::string_view n = a->name;
+        if (n.substr(0, 6) == "panel_" || (n.size() >= 6 && n.substr(n.size() - 6) == "_panel")) return a;
+    }
+    return nullptr;
+}
 }  // namespace
 
 bool FocusNav::focusable(GameObject& o) {
@@ -111,10 +120,14 @@ void FocusNav::move(int dx, int dy) {
         return;
     }
     const Vec2 c = centre(rect_of(*from));
+    // A step from a panel's button stays in the panel: a panel that leaves the
+    // buttons around it uncovered (a story, a tip) would otherwise lose the
+    // focus to them, and Enter would press what lies behind it.
+    const GameObject* panel = panel_of(*from);
     GameObject* best = nullptr;
     float best_score = 0;
     for (GameObject* o : all) {
-        if (o == from) continue;
+        if (o == from || (panel && panel_of(*o) != panel)) continue;
         const Vec2 p = centre(rect_of(*o));
         const float vx = p.x - c.x, vy = p.y - c.y;
         const float along = vx * float(dx) + vy * float(dy);

@@ -10,6 +10,8 @@
 // panel's first button); when the focused one can no longer be reached (a panel
 // closed with it), back to the button it had before that panel; on a new
 // screen, to the largest button (its main action), the earliest among equals.
+// A step from a button inside a panel (an ancestor named "panel_…" or
+// "…_panel") goes only to another button of that panel.
 #include <vector>
 
 #include "platform/handle.hpp"
