@@ -3,8 +3,9 @@
 // running. Run by tools/web-test. The canvas size is checked exactly, and the
 // frames at it against the goal: a median interval of one 60 Hz frame and at
 // most 5 % of them over 20 ms (figures-frames.json has them), where the
-// machine has a core to spare: with more runnable work than cores (other
-// builds), the frames measure the queue for the CPU, not the game.
+// machine is at most half busy: the browser's software WebGL wants several
+// cores, and with load averages of 12 to 16 on 13 cores the same build gave
+// 18 to 52 % of frames over 20 ms, which measures the queue for the CPU.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { availableParallelism, loadavg } from 'node:os';
@@ -83,7 +84,7 @@ test('Pixel 7 sideways, CPU slowed 4x: the frames of 20 s of a level', async (t)
   Object.assign(figures, measured);
   figures.cores = availableParallelism();
   figures.load_average = [+loadBefore.toFixed(2), +loadavg()[0].toFixed(2)];
-  figures.goal_checked = Math.max(...figures.load_average) <= figures.cores;
+  figures.goal_checked = Math.max(...figures.load_average) <= figures.cores / 2;
   // What other sizes cost on the same run: two store pixels per art pixel
   // (640 rows), the logical screen, and CSS size times the pixel ratio.
   figures.compare = {};

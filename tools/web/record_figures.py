@@ -76,7 +76,7 @@ def body(out, site):
         % (fr["inside_frame_ms"]["avg"], fr["inside_frame_ms"]["max"]),
         "- load average %s then %s on %s cores: the goal was %s." % (
             fr["load_average"][0], fr["load_average"][1], fr["cores"],
-            "checked" if fr["goal_checked"] else "not checked (more runnable work than cores)"),
+            "checked" if fr["goal_checked"] else "not checked (a load average above half the cores)"),
         "",
         "The same run at other backing store sizes, %s s each:" % next(iter(fr["compare"].values()), {}).get("seconds", 5),
         "",
