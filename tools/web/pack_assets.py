@@ -33,6 +33,13 @@ LATER_SCENE = re.compile(r"scenes/zone0*([2-9]|[1-9][0-9])(_level[^/]*)?\.(json|
 LIST = "scenes/scenes.json"
 
 
+def read_json(path):
+    try:
+        return json.loads(path.read_text())
+    except (OSError, UnicodeDecodeError, json.JSONDecodeError) as e:
+        sys.exit("pack_assets.py: %s: %s" % (path, e))
+
+
 def strings(value):
     """Every string value in a parsed JSON document (short ones: names and paths)."""
     if isinstance(value, str):
@@ -57,7 +64,7 @@ def reached(assets, start):
         if not rel.endswith((".json", ".tmj", ".tj", ".tsj")):
             continue
         folder = (assets / rel).parent
-        for word in strings(json.loads((assets / rel).read_text())):
+        for word in strings(read_json(assets / rel)):
             for candidate in ((folder / word), assets / "templates" / (word + ".json"),
                               assets / "sprites" / (word + ".png"), assets / "sprites" / (word + ".json")):
                 try:
@@ -80,7 +87,7 @@ def later_sprites(assets, scenes):
 def split(assets):
     files = sorted(p for p in assets.rglob("*") if p.is_file() and p.name != "LICENSE")
     rels = [f.relative_to(assets).as_posix() for f in files]
-    listed = json.loads((assets / LIST).read_text())["scenes"]
+    listed = read_json(assets / LIST).get("scenes", [])
     scenes = ["scenes/" + (n if n.endswith(".tmj") else n + ".json") for n in listed]
     zone_sprites = later_sprites(assets, scenes)
     first, zones, audio = [], [], []
