@@ -5,7 +5,8 @@
 # The page lands in <build>/site: index.html, its manifest, icons and service
 # worker (sw.js), game.js and game.wasm (the code), game.data and game.data.js
 # (the assets the game starts with, mounted at /assets before main() runs),
-# audio.data and audio.data.js (the music and sounds, loaded in the background),
+# zones.data and zones.data.js (the later zones' scenes and sprites) and
+# audio.data and audio.data.js (the music and sounds), both loaded in the background,
 # each also precompressed (.gz, .br).
 
 set(GAME_ASSET_DIR /assets)
@@ -42,11 +43,12 @@ add_link_options(
   -sEXPORTED_RUNTIME_METHODS=ccall,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile
   --pre-js ${WEB_DIR}/pre.js)
 
-# The assets in two packages (tools/web/pack_assets.py), rebuilt when any asset
+# The assets in three packages (tools/web/pack_assets.py), rebuilt when any asset
 # changes; the game's code does not relink for it.
 find_program(WEB_PYTHON python3 REQUIRED)
 file(GLOB_RECURSE WEB_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set(WEB_PACKAGES ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js ${WEB_SITE}/audio.data ${WEB_SITE}/audio.data.js)
+set(WEB_PACKAGES ${WEB_SITE}/game.data ${WEB_SITE}/game.data.js ${WEB_SITE}/zones.data ${WEB_SITE}/zones.data.js
+                 ${WEB_SITE}/audio.data ${WEB_SITE}/audio.data.js)
 add_custom_command(
   OUTPUT ${WEB_PACKAGES}
   COMMAND ${WEB_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/pack_assets.py ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py

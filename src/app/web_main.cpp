@@ -18,6 +18,7 @@
 #include "platform/screen_shape.hpp"
 #include "platform/settings/settings.hpp"
 #include "platform/web/browser_loop.hpp"
+#include "platform/web/later_zones.hpp"
 #include "setup/world_setup.hpp"
 
 namespace game {
@@ -62,14 +63,15 @@ int run_in_browser(const Options& options) {
     }
     std::string why;
     // One canvas pixel per CSS pixel as SDL sees it: the page then sets the
-    // backing store to the logical screen's size at most (canvas_fit.hpp)
-    // rather than the page's size times the device pixel ratio.
+    // backing store to the canvas's CSS size (canvas_fit.hpp) rather than the
+    // page's size times the device pixel ratio.
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "1");
     g->window = engine::GameWindow::open("skyrunner", why);
     if (!g->window) {
         std::fprintf(stderr, "game: %s\n", why.c_str());
         return 1;
     }
+    engine::web::wait_for_later_zones(world);  // they come after the start
     start_world(world, options, start);
     g->loop = std::make_unique<engine::FrameLoop>(world, *g->window);
     g->loop->set_tick_limit(options.ticks);

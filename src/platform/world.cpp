@@ -327,7 +327,7 @@ void World::run_removals() {
 void World::tick() {
     g_current = this;
     input_.begin_tick();
-    if (pending_scene_ >= 0) apply_scene_load();
+    if (pending_scene_ >= 0 && (!scene_gate_ || scene_gate_(pending_scene_))) apply_scene_load();
 
     ++tick_count_;
     float scale = time_scale_;

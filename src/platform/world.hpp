@@ -147,6 +147,9 @@ public:
     void load_scene(std::string_view name);
     int active_scene() const { return active_scene_; }
     const std::string& active_scene_name() const;
+    /// @brief A pending load waits, the current scene running on, while
+    /// `ready(index)` says no (in a web page: its files are still on their way).
+    void set_scene_gate(std::function<bool(int)> ready) { scene_gate_ = std::move(ready); }
     /// @brief Called with the new scene's index after every load.
     void on_scene_loaded(Obj owner, std::function<void(int)> fn);
     /// @brief The last load error ("" if none): a refused scene leaves the world empty.
@@ -281,6 +284,7 @@ private:
     std::vector<std::string> scene_names_;
     int active_scene_ = -1;
     int pending_scene_ = -1;
+    std::function<bool(int)> scene_gate_;
     int fallback_scene_ = -1;
     std::string load_error_;
     SceneSource* scene_source_ = nullptr;

@@ -2,6 +2,7 @@
 // removals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,32 @@ TEST_F(WorldTest, LoadingReplacesTheSceneButKeepsPersistentObjects) {
     EXPECT_FALSE(temp) << "a handle to a removed object reads as empty";
     EXPECT_TRUE(h.world().find("b_obj"));
     EXPECT_EQ(h.world().active_scene_name(), "b");
+}
+
+// A web page's scene whose files are still coming: the load waits, the scene
+// on screen keeps running, and the load happens on the first tick it may.
+TEST_F(WorldTest, AGatedLoadWaitsWhileTheCurrentSceneRunsOn) {
+    h.add_scene("menu", [](engine::World& w) { w.create("m").add<logger>().id = "m"; });
+    h.add_scene("later", [](engine::World& w) { w.create("l").add<logger>().id = "l"; });
+    bool here = false;
+    std::vector<int> asked;
+    h.world().set_scene_gate([&](int index) {
+        asked.push_back(index);
+        return index == 0 || here;
+    });
+    h.world().load_scene("menu");
+    h.tick();
+    h.world().load_scene("later");
+    h.tick();
+    h.tick();
+    EXPECT_EQ(h.world().active_scene_name(), "menu");
+    EXPECT_TRUE(h.world().find("m"));
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "m:update"), 3) << "the menu updates while the load waits";
+    here = true;
+    h.tick();
+    EXPECT_EQ(h.world().active_scene_name(), "later");
+    EXPECT_FALSE(h.world().find("m"));
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 1, 1}));
 }
 
 // What docs/engine.md tells about hooks that add objects: on-create at once;

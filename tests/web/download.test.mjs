@@ -12,11 +12,10 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { GamePage, SITE_DIR, names, phoneProfile, writeFigures } from './game_page.mjs';
+import { GamePage, SITE_DIR, SLOW_LINK, names, phoneProfile, writeFigures } from './game_page.mjs';
 
 const SERVE = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'tools', 'web', 'serve.py');
-// A slow mobile link: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip.
-const SLOW = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const SLOW = SLOW_LINK;
 const GOAL = { menuMs: 15000, bytes: 2.5e6, levelMs: 5000, secondMs: 1500 };
 
 let profile;       // the browser's profile folder
@@ -112,7 +111,9 @@ test('first visit on a slow link, the first level, a second visit, install and o
     assert.ok(figures.level_after_tap_ms <= 2 * GOAL.levelMs, `level after ${figures.level_after_tap_ms} ms`);
   });
 
-  await t.test('the music and sounds come in the background, then the offline copy is kept', async () => {
+  await t.test('the later zones, then the music and sounds come in the background, then the offline copy is kept', async () => {
+    await game.waitFor(() => game.run(() => Module.zonesArrived === true), 'the later zones', 90000);
+    figures.zones_arrived_bytes = meter.bytes;
     await game.waitFor(() => game.run(() => Module.audioArrived === true), 'the music and sounds', 90000);
     figures.audio_arrived_bytes = meter.bytes;
     await game.waitFor(() => game.run(async () => {

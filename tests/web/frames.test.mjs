@@ -1,11 +1,16 @@
 // Frames on a mid-range phone: a Pixel 7 held sideways at its real pixel
 // density, the CPU slowed down four times, 20 s of a level with the hero
-// running. Run by tools/web-test. The frame times are figures
-// (figures-frames.json), not checks (this machine's load moves them a lot);
-// the canvas size is checked exactly.
+// running. Run by tools/web-test. The canvas size is checked exactly, and the
+// frames at it against the goal: a median interval of one 60 Hz frame and at
+// most 5 % of them over 20 ms (figures-frames.json has them), where the
+// machine is at most half busy: the browser's software WebGL wants several
+// cores, and with load averages of 12 to 16 on 13 cores the same build gave
+// 18 to 52 % of frames over 20 ms, which measures the queue for the CPU.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { GamePage, devices, launchBrowser, names, sleep, writeFigures } from './game_page.mjs';
+import { availableParallelism, loadavg } from 'node:os';
+import { join } from 'node:path';
+import { GamePage, OUT_DIR, devices, launchBrowser, names, sleep, writeFigures } from './game_page.mjs';
 
 const SECONDS = Number(process.env.WEB_TEST_FRAME_SECONDS ?? 20);
 // Other backing store sizes, measured for a few seconds each to compare with.
@@ -53,13 +58,15 @@ async function runAndMeasure(game, seconds) {
   };
 }
 
-test('Pixel 7 sideways, CPU slowed 4x: the frames of 20 s of a level', async () => {
+test('Pixel 7 sideways, CPU slowed 4x: the frames of 20 s of a level', async (t) => {
   const { defaultBrowserType, ...pixel7 } = devices['Pixel 7 landscape'];
   const context = await browser.newContext(pixel7);
   const game = await GamePage.open(context);
   await game.enterLevel();
   await game.heroAtRest();
 
+  // At the phone's own density, to look at: the art scaled up without blur.
+  await game.page.screenshot({ path: join(OUT_DIR, 'level-pixel7.png') });
   const stats = await game.stats();
   const [storeW, storeH] = stats.canvas.store;
   const box = await game.page.locator('#canvas').boundingBox();
@@ -68,17 +75,21 @@ test('Pixel 7 sideways, CPU slowed 4x: the frames of 20 s of a level', async () 
   figures.canvas_store = [storeW, storeH];
   assert.equal(stats.canvas.dpr, pixel7.deviceScaleFactor);
   assert.ok(storeH <= 720 && storeW <= 1680, `the backing store ${storeW}x${storeH} is no larger than the logical screen`);
-  assert.equal(storeH, 640, 'two store pixels per art pixel (320 across the view)');
-  assert.ok(Math.abs(storeW / storeH - box.width / box.height) < 0.01, "the store has the canvas's shape");
+  assert.deepEqual([storeW, storeH], figures.canvas_css, "the store is the canvas's CSS size, not times its pixel ratio");
+  assert.ok(storeH >= 320, "at least the art's 320 rows");
 
   await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const loadBefore = loadavg()[0];
   const { sorted: gaps, ...measured } = await runAndMeasure(game, SECONDS);
   Object.assign(figures, measured);
-  // What other sizes cost on the same run: the CSS size (fewer pixels, the
-  // art no longer exact), the logical screen, and CSS size times the pixel
-  // ratio (what the page drew at before).
+  figures.cores = availableParallelism();
+  figures.load_average = [+loadBefore.toFixed(2), +loadavg()[0].toFixed(2)];
+  figures.goal_checked = Math.max(...figures.load_average) <= figures.cores / 2;
+  // What other sizes cost on the same run: two store pixels per art pixel
+  // (640 rows), the logical screen, and CSS size times the pixel ratio.
   figures.compare = {};
-  const sizes = { css: figures.canvas_css, logical: [1280, 720],
+  const shape = storeW / storeH;
+  const sizes = { art_twice: [Math.round(640 * shape), 640], logical: [Math.round(720 * shape), 720],
                   css_times_dpr: figures.canvas_css.map((v) => Math.round(v * figures.dpr)) };
   for (const [name, store] of Object.entries(sizes)) {
     await game.probe({ op: 'canvas', store });
@@ -87,10 +98,14 @@ test('Pixel 7 sideways, CPU slowed 4x: the frames of 20 s of a level', async () 
   }
   await game.probe({ op: 'canvas' });
   await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-  // The frame times are figures only: on a loaded machine with software WebGL
-  // they follow the load more than the game. The store size, checked above,
-  // is what the frame rate on a phone depends on.
   assert.ok(gaps.length > 0, 'animation frames came');
+  if (figures.goal_checked) {
+    // A 60 Hz frame is 16.67 ms; the browser's timestamps wander by a few tenths.
+    assert.ok(measured.interval_ms.median <= 17.2, `median frame interval ${measured.interval_ms.median} ms (goal 16.7)`);
+    assert.ok(measured.over_20ms_percent <= 5, `${measured.over_20ms_percent} % of frames over 20 ms (goal at most 5 %)`);
+  } else {
+    t.diagnostic(`frame goal not checked: load average ${figures.load_average.join(' -> ')} on ${figures.cores} cores`);
+  }
   assert.deepEqual(game.errors, []);
   await context.close();
 });

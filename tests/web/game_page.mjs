@@ -51,7 +51,13 @@ export const names = {
   // Written by the exit of level 1 of zone01: the key that opens level 2, and the coins.
   openedLevelKey: 'zone01_level2',
   moneyKey: 'money',
+  // A zone whose files come after the start (zones.data), opened by a saved key.
+  laterZone: { button: { name: 'btn_zone02' }, scene: 'zone02', level: 'zone02_level1',
+               unlock: { key: 'zones_unlocked', kind: 'int', value: 2 } },
 };
+
+/// A slow mobile link for Network.emulateNetworkConditions: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trip.
+export const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 

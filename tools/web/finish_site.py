@@ -21,7 +21,8 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-BUILD_FILES = ["game.js", "game.wasm", "game.data.js", "game.data", "audio.data.js", "audio.data"]
+BUILD_FILES = ["game.js", "game.wasm", "game.data.js", "game.data", "zones.data.js", "zones.data",
+               "audio.data.js", "audio.data"]
 PAGE_FILES = ["index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png"]
 ICONS = {"icon-192.png": 192, "icon-512.png": 512}
 COMPRESSED = BUILD_FILES + ["index.html", "manifest.webmanifest", "sw.js"]

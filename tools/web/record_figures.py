@@ -13,7 +13,8 @@ from pathlib import Path
 
 BEGIN = "<!-- measured figures: tools/web-test --record writes from here -->"
 END = "<!-- measured figures end -->"
-FILES = ["game.wasm", "game.js", "game.data", "game.data.js", "audio.data", "audio.data.js", "index.html", "sw.js"]
+FILES = ["game.wasm", "game.js", "game.data", "game.data.js", "zones.data", "zones.data.js", "audio.data",
+         "audio.data.js", "index.html", "sw.js"]
 
 
 def kb(n):
@@ -42,6 +43,7 @@ def body(out, site):
     dl = json.loads((out / "figures-download.json").read_text())
     fr = json.loads((out / "figures-frames.json").read_text())
     sv = json.loads((out / "figures-saves.json").read_text())
+    zn = json.loads((out / "figures-zones.json").read_text())
     lines = [
         "Measured by `tools/web-test --record` on %s: %s cores, load averages %s at the start of the"
         % (date, cores, load_before),
@@ -58,8 +60,9 @@ def body(out, site):
         "- main menu answering a tap after **%.1f s**, **%.2f MB** transferred in %d requests (goals: 15 s, 2.5 MB);"
         % (dl["first_visit_menu_ms"] / 1000, dl["first_visit_bytes"] / 1e6, dl["first_visit_requests"]),
         "- first level shown %.2f s after its button was tapped (goal: 5 s);" % (dl["level_after_tap_ms"] / 1000),
-        "- the music and sounds in the background: %.2f MB in all once they have come;"
-        % (dl["audio_arrived_bytes"] / 1e6),
+        "- in the background, the later zones: %.2f MB in all once they have come; then the music and sounds:"
+        % (dl["zones_arrived_bytes"] / 1e6),
+        "  %.2f MB in all;" % (dl["audio_arrived_bytes"] / 1e6),
         "- second visit (service worker and cache), same link: main menu after **%.2f s** (goal: 1.5 s)."
         % (dl["second_visit_menu_ms"] / 1000),
         "",
@@ -69,8 +72,11 @@ def body(out, site):
         "",
         "- frame interval %s; %s%% of frames over 20 ms (goals: median 16.7 ms, at most 5%%);"
         % (spread(fr["interval_ms"]), fr["over_20ms_percent"]),
-        "- the game's own work inside a frame: %s ms on average, %s ms at most."
+        "- the game's own work inside a frame: %s ms on average, %s ms at most;"
         % (fr["inside_frame_ms"]["avg"], fr["inside_frame_ms"]["max"]),
+        "- load average %s then %s on %s cores: the goal was %s." % (
+            fr["load_average"][0], fr["load_average"][1], fr["cores"],
+            "checked" if fr["goal_checked"] else "not checked (a load average above half the cores)"),
         "",
         "The same run at other backing store sizes, %s s each:" % next(iter(fr["compare"].values()), {}).get("seconds", 5),
         "",
@@ -79,6 +85,11 @@ def body(out, site):
         lines.append("- %s, %dx%d: %s; %s%% over 20 ms" % (name.replace("_", " "), c["store"][0], c["store"][1],
                                                           spread(c["interval_ms"]), c["over_20ms_percent"]))
     lines += [
+        "",
+        "A later zone tapped before its package has come (held back by the test, 1.6 Mbit/s and 150 ms):",
+        "the zone select stays under a loading note; once the package is let go, the zone's level select",
+        "shows after %.2f s and its first level after %.2f s (taps included)."
+        % (zn["zone_after_package_let_go_ms"] / 1000, zn["level_after_package_let_go_ms"] / 1000),
         "",
         "Saves: a tab closed %d ms after a level exit's commit started kept the exit." % sv["close_after_exit_commit_ms"],
     ]

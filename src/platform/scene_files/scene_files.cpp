@@ -85,6 +85,11 @@ std::string SceneFiles::missing_scene_files() const {
     return "scene list " + shown("scenes/scenes.json") + " names scenes whose files are missing: " + join(missing, ", ");
 }
 
+bool SceneFiles::has_scene_file(int index) const {
+    if (index < 0 || std::size_t(index) >= files_.size()) return true;
+    return file_exists(dir_ + "/scenes/" + files_[std::size_t(index)]);
+}
+
 void SceneFiles::attach(World& world) {
     world.set_scene_names(names_);
     world.set_scene_source(this);

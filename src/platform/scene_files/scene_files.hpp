@@ -45,6 +45,8 @@ public:
     const std::vector<std::string>& scene_names() const { return names_; }
     /// @brief "" or one line naming every listed scene whose file is not there.
     std::string missing_scene_files() const;
+    /// @brief Whether listed scene `index`'s file is there (true for any other index).
+    bool has_scene_file(int index) const;
     /// @brief Installs the scene list and this source into the world.
     void attach(World& world);
 

@@ -62,11 +62,11 @@ void logical_size(double page_w, double page_h, int& w, int& h) {
     h = screen::kHeight;
 }
 
-// The art has 320 pixels across the view's height (32 per world unit, 10 units):
-// two store pixels per art pixel keep its edges exact. More rows cost frame time
-// on a phone (the figures in docs/web.md) and show no more of the art.
+// The art has 320 pixels across the view's height (32 per world unit, 10
+// units). The store is the canvas's CSS size (on a Pixel 7 sideways, 360 rows):
+// a phone's full density costs it every other frame with the CPU slowed 4x,
+// while fewer rows than the art's would drop art pixels.
 constexpr int kArtRows = 320;
-constexpr int kMostStoreRows = 2 * kArtRows;
 
 // Follows the page's size: the canvas shown as large as fits, its backing store
 // no larger than the logical screen (canvas_fit.hpp). Checked every frame, as
@@ -79,7 +79,7 @@ void fit_to_page() {
     page.dpr = dpr;
     int lw = 0, lh = 0;
     logical_size(w, h, lw, lh);
-    page.fit = fit_canvas(w, h, dpr, lw, lh, kMostStoreRows);
+    page.fit = fit_canvas(w, h, dpr, lw, lh, kArtRows);
     if (page.forced_w > 0) {
         page.fit.store_w = page.forced_w;
         page.fit.store_h = page.forced_h;

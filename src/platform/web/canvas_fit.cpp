@@ -5,7 +5,7 @@
 
 namespace engine::web {
 
-CanvasFit fit_canvas(double page_w, double page_h, double dpr, int logical_w, int logical_h, int most_rows) {
+CanvasFit fit_canvas(double page_w, double page_h, double dpr, int logical_w, int logical_h, int least_rows) {
     CanvasFit fit;
     if (logical_w <= 0 || logical_h <= 0) return fit;
     page_w = std::max(page_w, 1.0);
@@ -16,9 +16,11 @@ CanvasFit fit_canvas(double page_w, double page_h, double dpr, int logical_w, in
     fit.css_h = logical_h * shown;
     fit.css_x = (page_w - fit.css_w) / 2;
     fit.css_y = (page_h - fit.css_h) / 2;
-    // Store pixels per logical pixel, at most one: the store never outgrows the logical screen.
-    double drawn = std::min(1.0, shown * dpr);
-    if (most_rows > 0) drawn = std::min(drawn, double(most_rows) / logical_h);
+    // Store pixels per logical pixel: one per CSS pixel shown, or the art's rows
+    // where the device has them, never more than the logical screen.
+    double drawn = shown;
+    if (least_rows > 0) drawn = std::max(drawn, std::min(shown * dpr, double(least_rows) / logical_h));
+    drawn = std::min(drawn, 1.0);
     fit.store_w = std::max(1, int(std::lround(logical_w * drawn)));
     fit.store_h = std::max(1, int(std::lround(logical_h * drawn)));
     return fit;

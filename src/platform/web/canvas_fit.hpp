@@ -3,10 +3,12 @@
 //
 // The canvas is shown at the largest size that fits the page with the logical
 // screen's shape (CSS pixels, centred). Its backing store has that shape too and
-// is the smallest of: the logical screen (never more pixels than the game
-// draws), the shown size times the device pixel ratio (no more than the screen
-// shows) and `most_rows` tall (what the art needs). The browser scales it up to
-// the shown size with `image-rendering: pixelated`.
+// is as large as the canvas is shown in CSS pixels, not times the device pixel
+// ratio: on a throttled phone the extra pixels cost whole frames and show no
+// more of the art (docs/web.md has the figures). Where the CSS size has fewer
+// than `least_rows` rows (the art's own rows) the store still gets that many,
+// as far as the device's pixels go; it never outgrows the logical screen. The
+// browser scales it up to the shown size with `image-rendering: pixelated`.
 namespace engine::web {
 
 struct CanvasFit {
@@ -17,7 +19,7 @@ struct CanvasFit {
 
 /// @brief The fit for a page of `page_w` x `page_h` CSS pixels at `dpr` device
 /// pixels per CSS pixel, for a logical screen of `logical_w` x `logical_h`;
-/// `most_rows` <= 0 sets no row limit of its own.
-CanvasFit fit_canvas(double page_w, double page_h, double dpr, int logical_w, int logical_h, int most_rows = 0);
+/// `least_rows` <= 0 asks for no rows beyond the CSS size.
+CanvasFit fit_canvas(double page_w, double page_h, double dpr, int logical_w, int logical_h, int least_rows = 0);
 
 }  // namespace engine::web
