@@ -75,8 +75,7 @@ def body(out, site):
         "- the game's own work inside a frame: %s ms on average, %s ms at most;"
         % (fr["inside_frame_ms"]["avg"], fr["inside_frame_ms"]["max"]),
         "- load average %s then %s on %s cores: the goal was %s." % (
-            fr["load_average"][0], fr["load_average"][1], fr["cores"],
-            "checked" if fr["goal_checked"] else "not checked (a load average above half the cores)"),
+            fr["load_average"][0], fr["load_average"][1], fr["cores"], "met" if fr["goal_met"] else "not met"),
         "",
         "The same run at other backing store sizes, %s s each:" % next(iter(fr["compare"].values()), {}).get("seconds", 5),
         "",
