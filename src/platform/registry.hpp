@@ -120,6 +120,7 @@ struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
+    std::size_t size = 0;  // sizeof the component, for reserving pooled blocks
     bool used_by_no_scene = false;  // see TypeBuilder::used_by_no_scene
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)
@@ -159,27 +160,29 @@ class TypeRegistry {
 public:
     template <class T>
     TypeBuilder<T> add(std::string name) {
-        TypeInfo& info = types_[name];
+        TypeInfo& info = types_[std::string(name)];
         info.name = name;
         info.make = [] { return std::unique_ptr<Component>(new T()); };
+        info.size = sizeof(T);
         info.fields.clear();
         info.used_by_no_scene = false;
         by_type_[std::type_index(typeid(T))] = name;
         return TypeBuilder<T>(info);
     }
     /// @brief The registered name of a component's dynamic type ("" if none).
-    std::string name_of(const Component& c) const {
+    const std::string& name_of(const Component& c) const {
+        static const std::string none;
         auto it = by_type_.find(std::type_index(typeid(c)));
-        return it == by_type_.end() ? std::string() : it->second;
+        return it == by_type_.end() ? none : it->second;
     }
     const TypeInfo* find(std::string_view name) const {
-        auto it = types_.find(std::string(name));
+        auto it = types_.find(name);
         return it == types_.end() ? nullptr : &it->second;
     }
     std::vector<std::string> names() const;
 
 private:
-    std::map<std::string, TypeInfo> types_;
+    std::map<std::string, TypeInfo, std::less<>> types_;  // by name, looked up without a copy
     std::map<std::type_index, std::string> by_type_;
 };
 
