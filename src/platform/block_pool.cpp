@@ -97,6 +97,8 @@ void reserve(std::size_t bytes, std::size_t count) {
     if (p.free_count[k] < count) grow(p, k, count - p.free_count[k]);
 }
 
+bool pooled() { return kPooled; }
+
 std::size_t free_blocks(std::size_t bytes) {
     if (bytes > kMaxBlock) return 0;
     Pool& p = pool();

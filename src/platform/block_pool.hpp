@@ -20,6 +20,8 @@ void* take(std::size_t bytes);
 void give(void* p, std::size_t bytes) noexcept;
 /// @brief Makes sure `count` blocks of `bytes` are free (allocates only what is missing).
 void reserve(std::size_t bytes, std::size_t count);
+/// @brief False under AddressSanitizer, where every block is its own heap allocation.
+bool pooled();
 /// @brief Free blocks of the size class of `bytes` (for tests).
 std::size_t free_blocks(std::size_t bytes);
 

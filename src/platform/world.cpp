@@ -293,6 +293,7 @@ void World::reserve_lists() {
     free_slots_.reserve(slots_.capacity());
     create_queue_.reserve(kSlack);
     create_batch_.reserve(kSlack);
+    sequences_.reserve(2 * sequences_.size() + kSlack);
     // Spare names for the first copies of each template (later ones reuse the
     // names that removed copies give back).
     constexpr std::size_t kSpareNames = 32, kNameRoom = 48;
