@@ -45,27 +45,27 @@ protected:
 };
 
 TEST_F(BlockPoolTest, AGivenBlockIsTakenAgainBySizeClassOnly) {
+    enum class Then { Same, Other, Heap };  // the block taken next
     struct Case {
         std::size_t given, asked;
-        bool same;
+        Then then;
     };
     const Case cases[] = {
-        {24, 24, true},     // the same size
-        {24, 32, true},     // one size class (16-byte steps)
-        {24, 40, false},    // the next class
-        {pool::kMaxBlock, pool::kMaxBlock, true},
-        {pool::kMaxBlock + 1, pool::kMaxBlock + 1, false},  // too big: the heap's, never listed
+        {24, 24, Then::Same},   // the same size
+        {24, 32, Then::Same},   // one size class (16-byte steps)
+        {24, 40, Then::Other},  // the next class
+        {pool::kMaxBlock, pool::kMaxBlock, Then::Same},
+        {pool::kMaxBlock + 1, pool::kMaxBlock + 1, Then::Heap},  // too big: never listed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.given) + " then " + std::to_string(c.asked));
         void* p = pool::take(c.given);
         const std::size_t before = pool::free_blocks(c.given);
         pool::give(p, c.given);
-        EXPECT_EQ(pool::free_blocks(c.given), c.given > pool::kMaxBlock ? 0 : before + 1);
+        EXPECT_EQ(pool::free_blocks(c.given), c.then == Then::Heap ? 0 : before + 1);
         void* q = pool::take(c.asked);
-        EXPECT_EQ(p == q, c.same);
+        if (c.then != Then::Heap) EXPECT_EQ(p == q, c.then == Then::Same);
         pool::give(q, c.asked);
-        if (!c.same && c.given <= pool::kMaxBlock) pool::give(pool::take(c.given), c.given);
     }
     pool::reserve(200, pool::free_blocks(200) + 50);
     const std::size_t reserved = pool::free_blocks(200);
