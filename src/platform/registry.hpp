@@ -91,11 +91,11 @@ struct FieldCodec<TemplateRef> {
     static std::string read(const nlohmann::json& j, TemplateRef& out, FieldContext&);
     static nlohmann::json write(const TemplateRef& v);
 };
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static std::string read(const nlohmann::json& j, std::vector<T>& out, FieldContext& ctx) {
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> {
+    static std::string read(const nlohmann::json& j, std::vector<T, A>& out, FieldContext& ctx) {
         if (!j.is_array()) return "expected a list";
-        std::vector<T> items(j.size());
+        std::vector<T, A> items(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             std::string err = FieldCodec<T>::read(j[i], items[i], ctx);
             if (!err.empty()) return "item " + std::to_string(i) + ": " + err;
@@ -103,7 +103,7 @@ struct FieldCodec<std::vector<T>> {
         out = std::move(items);
         return "";
     }
-    static nlohmann::json write(const std::vector<T>& v) {
+    static nlohmann::json write(const std::vector<T, A>& v) {
         nlohmann::json a = nlohmann::json::array();
         for (const T& item : v) a.push_back(FieldCodec<T>::write(item));
         return a;

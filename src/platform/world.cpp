@@ -37,6 +37,7 @@ World::World(std::unique_ptr<ProgressStore> store, std::uint64_t seed)
     removal_scratch_.reserve(kRemovals);
     free_slots_.reserve(kWaits);
     spare_names_.reserve(kWaits);
+    clone_name_.reserve(64);
 }
 
 World::~World() {

@@ -29,7 +29,11 @@ void World::end_build() {
 }
 
 World::Made& World::MadeList::add() {
-    if (size == items.size()) items.emplace_back();
+    if (size == items.size()) {
+        constexpr std::size_t kPathRoom = 64;  // room for most paths, so a later build fits in it
+        items.emplace_back();
+        items.back().path.reserve(kPathRoom);
+    }
     return items[size++];
 }
 
