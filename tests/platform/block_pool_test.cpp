@@ -34,10 +34,7 @@ engine::Template make_template(const std::string& name) {
 
 class BlockPoolTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (!pool::pooled()) GTEST_SKIP() << "the pool is off under AddressSanitizer";
-        engine::registry().add<tally>("test_tally").field("start", &tally::start);
-    }
+    void SetUp() override { engine::registry().add<tally>("test_tally").field("start", &tally::start); }
     engine::Obj spawn(const std::string& name) {
         return h.world().spawn(engine::TemplateRef(h.world().find_template(name)), {1, 2});
     }
@@ -45,6 +42,7 @@ protected:
 };
 
 TEST_F(BlockPoolTest, AGivenBlockIsTakenAgainBySizeClassOnly) {
+    if (!pool::pooled()) GTEST_SKIP() << "the pool is off under AddressSanitizer";
     enum class Then { Same, Other, Heap };  // the block taken next
     struct Case {
         std::size_t given, asked;
@@ -74,6 +72,7 @@ TEST_F(BlockPoolTest, AGivenBlockIsTakenAgainBySizeClassOnly) {
 }
 
 TEST_F(BlockPoolTest, ARemovedCopysMemoryServesTheNextCopyAsAFreshObject) {
+    if (!pool::pooled()) GTEST_SKIP() << "the pool is off under AddressSanitizer";
     h.scenes().add_template(make_template("shot"));
     engine::Obj first = spawn("shot");
     ASSERT_TRUE(first);
