@@ -20,11 +20,13 @@ void trace() {
     // backtrace() may itself allocate the first time: never recurse into it.
     if (t_in_trace) return;
     t_in_trace = true;
-    void* frames[12];
+    void* frames[14];
     int n = backtrace(frames, 12);
     static const char kHead[] = "-- allocation:\n";
     (void)!write(2, kHead, sizeof kHead - 1);
-    backtrace_symbols_fd(frames + 2, n > 2 ? n - 2 : 0, 2);
+    // From the first frame: trace() and counted() are often inlined into
+    // operator new, and skipping frames would then hide the allocating caller.
+    backtrace_symbols_fd(frames, n, 2);
     t_in_trace = false;
 }
 

@@ -38,7 +38,9 @@ std::vector<std::string> scene_files() {
     std::vector<std::string> out;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(std::string(GAME_ASSET_DIR) + "/scenes", ec)) {
-        if (e.path().extension() != ".json" || e.path().stem() == "scenes") continue;
+        // Scene files and levels made in Tiled (.tmj) alike.
+        const auto ext = e.path().extension();
+        if ((ext != ".json" && ext != ".tmj") || e.path().stem() == "scenes") continue;
         out.push_back(e.path().stem().string());
     }
     std::sort(out.begin(), out.end());

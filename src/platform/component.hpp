@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/block_pool.hpp"
+
 namespace engine {
 
 class Behaviour;
 class GameObject;
 class World;
 
-class Component {
+class Component : public PoolAllocated {
 public:
     virtual ~Component() = default;
     Component() = default;
@@ -21,7 +23,7 @@ public:
     World& world() const { return *world_; }
 
     /// @brief The type name this component was registered under ("" if none).
-    const std::string& type_name() const { return type_name_; }
+    const std::string& type_name() const { return *type_name_; }
 
     /// @brief Engine parts react here when their object (or an ancestor) is
     /// shown or hidden: a hidden object has no physics and is not drawn.
@@ -38,7 +40,8 @@ private:
     friend class World;
     GameObject* object_ = nullptr;
     World* world_ = nullptr;
-    std::string type_name_;
+    const std::string* type_name_ = &kNoTypeName;  // the registry's own name
+    static inline const std::string kNoTypeName;
     std::size_t world_index_ = 0;      // place in the world's component list
     std::size_t behaviour_index_ = 0;  // place in the world's behaviour list
 };

@@ -112,7 +112,7 @@ Vec3 GameObject::lossy_scale() const {
 Component& GameObject::add_component(std::unique_ptr<Component> c, const std::string& type_name) {
     c->object_ = this;
     c->world_ = world_;
-    c->type_name_ = type_name.empty() ? registry().name_of(*c) : type_name;
+    c->type_name_ = type_name.empty() ? &registry().name_of(*c) : &type_name;
     Component& ref = *c;
     components_.push_back(std::move(c));
     found_ = {};

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/block_pool.hpp"
 #include "platform/component.hpp"
 #include "platform/handle.hpp"
 #include "platform/vec.hpp"
@@ -18,7 +19,12 @@ namespace engine {
 
 struct Template;
 
-class GameObject {
+/// @brief An object's components and children: their room comes from the
+/// block pool, so a spawned copy's lists cost no heap allocation.
+using ComponentList = std::vector<std::unique_ptr<Component>, block_pool::Allocator<std::unique_ptr<Component>>>;
+using ChildList = std::vector<Obj, block_pool::Allocator<Obj>>;
+
+class GameObject : public PoolAllocated {
 public:
     GameObject(World& world, Obj handle, std::string name);
     ~GameObject();
@@ -39,7 +45,7 @@ public:
 
     // -- hierarchy -----------------------------------------------------------
     GameObject* parent() const { return parent_.get(); }
-    const std::vector<Obj>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     /// @brief Re-parents, keeping the world position (null parent: a root object).
     void set_parent(GameObject* parent);
     /// @brief The first child (direct or deeper) with this name, or null.
@@ -68,7 +74,8 @@ public:
     /// @brief The first component of type T (or derived from it), or null.
     template <class T>
     T* get() const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
+    /// @brief `type_name` must outlive the component (the registry's names do); "" asks the registry.
     Component& add_component(std::unique_ptr<Component> c, const std::string& type_name);
 
     // -- lifetime ------------------------------------------------------------
@@ -79,6 +86,7 @@ public:
 
 private:
     friend class World;
+    friend class ContactBook;  // its stand-ins take the handle of a removed object
     void notify_active(bool was, bool now);
 
     World* world_;
@@ -87,11 +95,11 @@ private:
     bool persistent_ = false;
     bool removal_pending_ = false;
     Obj parent_;
-    std::vector<Obj> children_;
+    ChildList children_;
     Vec3 local_position_;
     float local_rotation_ = 0;
     Vec3 local_scale_{1, 1, 1};
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     // The last few get<T>() answers (a miss too): behaviours ask for the same
     // components every tick, and a dynamic_cast per component is not cheap.
     // Adding a component forgets them.

@@ -91,11 +91,11 @@ struct FieldCodec<TemplateRef> {
     static std::string read(const nlohmann::json& j, TemplateRef& out, FieldContext&);
     static nlohmann::json write(const TemplateRef& v);
 };
-template <class T>
-struct FieldCodec<std::vector<T>> {
-    static std::string read(const nlohmann::json& j, std::vector<T>& out, FieldContext& ctx) {
+template <class T, class A>
+struct FieldCodec<std::vector<T, A>> {
+    static std::string read(const nlohmann::json& j, std::vector<T, A>& out, FieldContext& ctx) {
         if (!j.is_array()) return "expected a list";
-        std::vector<T> items(j.size());
+        std::vector<T, A> items(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             std::string err = FieldCodec<T>::read(j[i], items[i], ctx);
             if (!err.empty()) return "item " + std::to_string(i) + ": " + err;
@@ -103,7 +103,7 @@ struct FieldCodec<std::vector<T>> {
         out = std::move(items);
         return "";
     }
-    static nlohmann::json write(const std::vector<T>& v) {
+    static nlohmann::json write(const std::vector<T, A>& v) {
         nlohmann::json a = nlohmann::json::array();
         for (const T& item : v) a.push_back(FieldCodec<T>::write(item));
         return a;
@@ -120,6 +120,7 @@ struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
+    std::size_t size = 0;  // sizeof the component, for reserving pooled blocks
     bool used_by_no_scene = false;  // see TypeBuilder::used_by_no_scene
     const FieldInfo* field(std::string_view n) const {
         for (auto& f : fields)
@@ -159,27 +160,29 @@ class TypeRegistry {
 public:
     template <class T>
     TypeBuilder<T> add(std::string name) {
-        TypeInfo& info = types_[name];
+        TypeInfo& info = types_[std::string(name)];
         info.name = name;
         info.make = [] { return std::unique_ptr<Component>(new T()); };
+        info.size = sizeof(T);
         info.fields.clear();
         info.used_by_no_scene = false;
         by_type_[std::type_index(typeid(T))] = name;
         return TypeBuilder<T>(info);
     }
     /// @brief The registered name of a component's dynamic type ("" if none).
-    std::string name_of(const Component& c) const {
+    const std::string& name_of(const Component& c) const {
+        static const std::string none;
         auto it = by_type_.find(std::type_index(typeid(c)));
-        return it == by_type_.end() ? std::string() : it->second;
+        return it == by_type_.end() ? none : it->second;
     }
     const TypeInfo* find(std::string_view name) const {
-        auto it = types_.find(std::string(name));
+        auto it = types_.find(name);
         return it == types_.end() ? nullptr : &it->second;
     }
     std::vector<std::string> names() const;
 
 private:
-    std::map<std::string, TypeInfo> types_;
+    std::map<std::string, TypeInfo, std::less<>> types_;  // by name, looked up without a copy
     std::map<std::type_index, std::string> by_type_;
 };
 

@@ -36,6 +36,8 @@ World::World(std::unique_ptr<ProgressStore> store, std::uint64_t seed)
     removals_.reserve(kRemovals);
     removal_scratch_.reserve(kRemovals);
     free_slots_.reserve(kWaits);
+    spare_names_.reserve(kWaits);
+    clone_name_.reserve(64);
 }
 
 World::~World() {
@@ -54,7 +56,22 @@ World::~World() {
 // ---------------------------------------------------------------------------
 // objects
 
-GameObject& World::create(std::string name) {
+GameObject& World::create(std::string name) { return create_named(name); }
+
+GameObject& World::create_named(std::string_view name) {
+    std::string kept;
+    if (name.size() > kept.capacity()) {
+        // The last spare with room enough: spawned copies of one template come and
+        // go together, so it is usually the last one given back.
+        for (std::size_t i = spare_names_.size(); i-- > 0;)
+            if (spare_names_[i].capacity() >= name.size()) {
+                kept = std::move(spare_names_[i]);
+                spare_names_[i] = std::move(spare_names_.back());
+                spare_names_.pop_back();
+                break;
+            }
+    }
+    kept.assign(name);
     std::uint32_t slot;
     if (!free_slots_.empty()) {
         slot = free_slots_.back();
@@ -65,7 +82,7 @@ GameObject& World::create(std::string name) {
     }
     std::uint32_t serial = g_next_serial++;
     slots_[slot].serial = serial;
-    slots_[slot].object = std::make_unique<GameObject>(*this, Obj{slot, serial}, std::move(name));
+    slots_[slot].object = std::make_unique<GameObject>(*this, Obj{slot, serial}, std::move(kept));
     ++live_count_;
     order_.push_back(Obj{slot, serial});
     return *slots_[slot].object;
@@ -83,6 +100,7 @@ World::TypeList& World::type_list(const std::type_info& type, void* (*cast)(Comp
     auto list = std::make_unique<TypeList>();
     list->type = &type;
     list->cast = cast;
+    list->members.reserve(components_.capacity());  // never more members than components
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i])
             if (void* t = cast(c)) list->members.emplace_back(i, t);
@@ -187,6 +205,8 @@ void World::destroy_now(GameObject& o) {
     std::unique_ptr<GameObject> dead = std::move(slots_[h.slot()].object);
     free_slots_.push_back(h.slot());
     --live_count_;
+    if (dead->name.capacity() > std::string().capacity() && spare_names_.size() < spare_names_.capacity())
+        spare_names_.push_back(std::move(dead->name));
     dead.reset();
 }
 
@@ -250,6 +270,8 @@ void World::apply_scene_load() {
     }
     end_build();
     active_scene_ = index;
+    reserve_template_blocks();
+    reserve_lists();
 
     std::vector<Listener> listeners = scene_listeners_;
     for (auto& l : listeners)
@@ -257,6 +279,29 @@ void World::apply_scene_load() {
     scene_listeners_.erase(std::remove_if(scene_listeners_.begin(), scene_listeners_.end(),
                                           [](const Listener& l) { return !l.owner; }),
                            scene_listeners_.end());
+}
+
+void World::reserve_lists() {
+    // The creation-order lists are compacted once half of them is dead (see
+    // run_removals), so twice what lives now, and some, is all play will need.
+    constexpr std::size_t kSlack = 256;
+    const std::size_t live_components = components_.size() - dead_components_;
+    components_.reserve(2 * live_components + kSlack);
+    behaviours_.reserve(2 * live_components + kSlack);
+    for (auto& l : type_lists_) l->members.reserve(2 * l->members.size() + kSlack);
+    order_.reserve(2 * live_count_ + kSlack);
+    slots_.reserve(slots_.size() + kSlack);
+    free_slots_.reserve(slots_.capacity());
+    create_queue_.reserve(kSlack);
+    create_batch_.reserve(kSlack);
+    sequences_.reserve(2 * sequences_.size() + kSlack);
+    // Spare names for the first copies of each template (later ones reuse the
+    // names that removed copies give back).
+    constexpr std::size_t kSpareNames = 32, kNameRoom = 48;
+    while (spare_names_.size() < kSpareNames) {
+        spare_names_.emplace_back();
+        spare_names_.back().reserve(kNameRoom);
+    }
 }
 
 LiveCounts World::live_counts() const {
@@ -318,7 +363,12 @@ void World::run_removals() {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
         dead_components_ = 0;
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->world_index_ = i;
-        type_lists_.clear();  // their indices are stale; each is rebuilt when next asked for
+        // Their indices are stale: refill each list in place (keeping its room).
+        for (auto& l : type_lists_) {
+            l->members.clear();
+            for (std::size_t i = 0; i < components_.size(); ++i)
+                if (void* t = l->cast(components_[i])) l->members.emplace_back(i, t);
+        }
         behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
         for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviour_index_ = i;
     }

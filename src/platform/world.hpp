@@ -78,6 +78,8 @@ public:
     /// @brief A development scene outside the list, by name: the index it builds
     /// at (past the list's end), or -1. `scene_index` falls back to this.
     virtual int extra_scene_index(std::string_view /*name*/) { return -1; }
+    /// @brief Calls `fn` with every template loaded so far (what play may spawn).
+    virtual void each_template(const std::function<void(const Template&)>& /*fn*/) const {}
 };
 
 class World {
@@ -187,7 +189,12 @@ public:
 
     static bool object_active(const Component& c);
 
-    // engine internals (component bookkeeping)
+    // engine internals (component bookkeeping, building)
+    struct Made {
+        GameObject* object = nullptr;
+        const ObjectDesc* desc = nullptr;
+        std::string path;  // "root/child/...", by the described names
+    };
     void register_component(Component& c);
     bool building() const { return build_depth_ > 0; }
 
@@ -231,17 +238,30 @@ private:
     void begin_build() { ++build_depth_; }
     void end_build();
     void run_create(Behaviour& b);
-    struct Made {
-        GameObject* object;
-        const ObjectDesc* desc;
-        std::string path;
+    // The objects of one build. Entries past `size` keep their path's room for the
+    // next build at this depth, so building a template copy allocates nothing.
+    struct MadeList {
+        std::vector<Made> items;
+        std::size_t size = 0;
+        Made& add();
     };
-    GameObject& instantiate_tree(const ObjectDesc& desc, GameObject* parent,
-                                 const std::string& path, std::vector<Made>& made,
-                                 std::vector<std::string>& errors);
-    void apply_fields(std::vector<Made>& made, std::vector<std::string>& errors);
+    MadeList& begin_made_list();
+    void end_made_list() { --made_depth_; }
+    GameObject& instantiate_tree(const ObjectDesc& desc, GameObject* parent, std::size_t parent_made,
+                                 std::string_view name, MadeList& made, std::vector<std::string>& errors);
+    void apply_fields(MadeList& made, std::vector<std::string>& errors);
+    GameObject& create_named(std::string_view name);
+    void reserve_template_blocks();
+    void reserve_lists();
     GameObject* build_one(const ObjectDesc& desc, GameObject* parent, std::vector<std::string>* errors,
                           const std::string* clone_name, const Vec3* pos, const float* rot);
+
+    std::vector<std::unique_ptr<MadeList>> made_lists_;  // one per build depth (a create hook may spawn)
+    std::size_t made_depth_ = 0;
+    std::string clone_name_;             // "<template>(Clone)" of the spawn being built
+    // Names too long to be kept inside a string, given back by removed objects:
+    // a spawned copy's name takes one of them instead of a new heap block.
+    std::vector<std::string> spare_names_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
@@ -249,6 +269,7 @@ private:
     std::vector<Component*> components_;      // creation order; null once freed
     std::vector<Behaviour*> behaviours_;      // creation order; null once freed
     std::vector<Behaviour*> create_queue_;    // on-create hooks held back during a build
+    std::vector<Behaviour*> create_batch_;    // the queue's last batch, kept for its room
     std::size_t dead_components_ = 0;         // null entries in components_
     // The components of one type (and its subtypes) that for_each asked for, in
     // creation order, as indices into components_ with the pointer already cast.

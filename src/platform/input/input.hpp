@@ -5,6 +5,7 @@
 // of the next tick, in order, so a press and release within one frame still
 // counts as a press in that tick and a release in the next.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,13 @@ std::optional<Key> key_from_name(std::string_view name);
 
 class Input {
 public:
+    /// @brief Room for a frame's worth of key events, so typing and play never grow the lists.
+    Input() {
+        constexpr std::size_t kEvents = 64;
+        queue_.reserve(kEvents);
+        deferred_.reserve(kEvents);
+        events_.reserve(kEvents);
+    }
     void key_down(Key k) { queue_.push_back({k, true}); }
     void key_up(Key k) { queue_.push_back({k, false}); }
 

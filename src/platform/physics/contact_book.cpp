@@ -6,12 +6,17 @@
 
 namespace engine {
 
+ContactBook::ContactBook() = default;
+ContactBook::~ContactBook() = default;
+
 void ContactBook::keep_stand_in(std::uint32_t collider_id, const GameObject& o) {
     std::shared_ptr<StandIn> s;
     for (auto& [key, entry] : touching_) {
         if (key.a != collider_id && key.b != collider_id) continue;
-        if (!s) s = std::make_shared<StandIn>(
-                    StandIn{o.handle(), o.name, o.tag, o.position(), o.lossy_scale(), o.rotation()});
+        if (!s)
+            s = std::allocate_shared<StandIn>(
+                block_pool::Allocator<StandIn>(),
+                StandIn{o.handle(), PoolString(o.name), PoolString(o.tag), o.position(), o.lossy_scale(), o.rotation()});
         (key.a == collider_id ? entry.gone_a : entry.gone_b) = s;
     }
 }
@@ -77,13 +82,24 @@ void ContactBook::call(GameObject& target, GameObject& other, bool overlap, Phas
     }
 }
 
-std::unique_ptr<GameObject> ContactBook::make_stand_in(World& world, const StandIn& s) {
-    auto o = std::make_unique<GameObject>(world, s.handle, s.name);
-    o->tag = s.tag;
-    o->set_local_position(s.position);
-    o->set_local_rotation(s.rotation);
-    o->set_local_scale(s.scale);
-    return o;
+void ContactBook::prepare_stand_ins(World& world) {
+    for (auto& g : ghosts_) {
+        g = std::make_unique<GameObject>(world, Obj{}, std::string());
+        g->name.reserve(64);
+        g->tag.reserve(32);
+    }
+}
+
+GameObject& ContactBook::stand_in(World& world, int side, const StandIn& s) {
+    std::unique_ptr<GameObject>& g = ghosts_[side];
+    if (!g || &g->world() != &world) prepare_stand_ins(world);
+    g->handle_ = s.handle;
+    g->name.assign(s.name.data(), s.name.size());
+    g->tag.assign(s.tag.data(), s.tag.size());
+    g->set_local_position(s.position);
+    g->set_local_rotation(s.rotation);
+    g->set_local_scale(s.scale);
+    return *g;
 }
 
 void ContactBook::deliver(World& world, const Event& e) {
@@ -91,11 +107,10 @@ void ContactBook::deliver(World& world, const Event& e) {
     // hooks run, so both pointers hold for the whole delivery.
     GameObject* a = e.entry.touch.a.get();
     GameObject* b = e.entry.touch.b.get();
-    std::unique_ptr<GameObject> ghost_a, ghost_b;
-    if (!a && e.entry.gone_a) ghost_a = make_stand_in(world, *e.entry.gone_a);
-    if (!b && e.entry.gone_b) ghost_b = make_stand_in(world, *e.entry.gone_b);
-    GameObject* told_a = b ? b : ghost_b.get();  // what `a` is told it touched
-    GameObject* told_b = a ? a : ghost_a.get();
+    GameObject* ghost_a = !a && e.entry.gone_a ? &stand_in(world, 0, *e.entry.gone_a) : nullptr;
+    GameObject* ghost_b = !b && e.entry.gone_b ? &stand_in(world, 1, *e.entry.gone_b) : nullptr;
+    GameObject* told_a = b ? b : ghost_b;  // what `a` is told it touched
+    GameObject* told_b = a ? a : ghost_a;
     if (a && told_a) call(*a, *told_a, e.key.overlap, e.phase);
     if (b && told_b) call(*b, *told_b, e.key.overlap, e.phase);
 }

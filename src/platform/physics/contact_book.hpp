@@ -19,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/block_pool.hpp"
 #include "platform/handle.hpp"
 #include "platform/vec.hpp"
 
@@ -29,6 +30,10 @@ class World;
 
 class ContactBook {
 public:
+    ContactBook();
+    ~ContactBook();
+    ContactBook(const ContactBook&) = delete;
+    ContactBook& operator=(const ContactBook&) = delete;
     struct Key {
         std::uint32_t a = 0, b = 0;  // collider ids, a < b
         bool overlap = false;
@@ -50,13 +55,16 @@ public:
     /// @brief Replaces the touching set and delivers the hooks that follow.
     void update(World& world, const TouchList& now);
     std::size_t size() const { return touching_.size(); }
+    /// @brief Makes the objects that stand in for removed ones (once, before play).
+    void prepare_stand_ins(World& world);
     /// @brief Makes room for this many pairs, so steps up to that stay allocation-free.
     void reserve(std::size_t pairs);
 
 private:
+    using PoolString = std::basic_string<char, std::char_traits<char>, block_pool::Allocator<char>>;
     struct StandIn {
         Obj handle;
-        std::string name, tag;
+        PoolString name, tag;
         Vec3 position, scale;
         float rotation = 0;
     };
@@ -70,9 +78,13 @@ private:
         Key key;
         Entry entry;
     };
-    static void deliver(World& world, const Event& e);
+    void deliver(World& world, const Event& e);
     static void call(GameObject& target, GameObject& other, bool overlap, Phase phase);
-    static std::unique_ptr<GameObject> make_stand_in(World& world, const StandIn& s);
+    GameObject& stand_in(World& world, int side, const StandIn& s);
+
+    // The two objects that play removed ones during a delivery, kept with their
+    // names' room from delivery to delivery.
+    std::unique_ptr<GameObject> ghosts_[2];
 
     std::vector<std::pair<Key, Entry>> touching_;  // sorted by key
     // Kept between steps for their room (empty while a delivery uses them).

@@ -32,6 +32,12 @@ Physics2D::Physics2D(World& world)
     found_.reserve(kPairs);
     listener_->began.reserve(kPairs);
     book_.reserve(kPairs);
+    book_.prepare_stand_ins(world);
+    // Records for a busy level's bodies and colliders, taken from the pool.
+    constexpr std::size_t kRecords = 256;
+    block_pool::reserve(sizeof(BodyRec), kRecords);
+    block_pool::reserve(sizeof(ColliderRec), kRecords);
+    block_pool::reserve(sizeof(RecMap<BodyRec>::value_type) + 4 * sizeof(void*), 2 * kRecords);  // map nodes
 }
 
 Physics2D::~Physics2D() {

@@ -29,6 +29,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/block_pool.hpp"
 #include "platform/handle.hpp"
 #include "platform/physics/contact_book.hpp"
 #include "platform/vec.hpp"
@@ -123,8 +124,13 @@ private:
     World& world_;
     std::unique_ptr<b2World> b2_;
     std::unique_ptr<Listener> listener_;
-    std::map<std::uint32_t, std::unique_ptr<BodyRec>> bodies_;
-    std::map<std::uint32_t, std::unique_ptr<ColliderRec>> colliders_;
+    // By id, which is creation order. Nodes and records come from the block
+    // pool, so a spawned object's records cost no heap allocation.
+    template <class Rec>
+    using RecMap = std::map<std::uint32_t, std::unique_ptr<Rec>, std::less<>,
+                            block_pool::Allocator<std::pair<const std::uint32_t, std::unique_ptr<Rec>>>>;
+    RecMap<BodyRec> bodies_;
+    RecMap<ColliderRec> colliders_;
     b2Body* shared_ = nullptr;
     std::uint32_t next_id_ = 1;
     std::uint64_t pass_ = 0;

@@ -56,7 +56,7 @@ inline bool is_dynamic(const b2Body* b) { return b->GetType() == b2_dynamicBody;
 
 }  // namespace physics_detail
 
-struct Physics2D::BodyRec {
+struct Physics2D::BodyRec : PoolAllocated {
     std::uint32_t id = 0;
     Body* comp = nullptr;
     Obj obj;
@@ -77,7 +77,7 @@ struct Physics2D::BodyRec {
     bool fresh = true;  // just made or shown again: its first move is not swept
 };
 
-struct Physics2D::ColliderRec {
+struct Physics2D::ColliderRec : PoolAllocated {
     std::uint32_t id = 0;
     BoxCollider* comp = nullptr;
     Obj obj;

@@ -34,7 +34,7 @@ bool Animator::get_bool(std::string_view name) const {
     return it != live_.values.end() && it->second;
 }
 
-std::string Animator::choose_strip() const {
+const std::string& Animator::choose_strip() const {
     ensure_live();
     for (const AnimRule& rule : rules) {
         bool match = true;
@@ -63,10 +63,10 @@ void Animator::on_update() {
     // Frozen (time scale 0, or speed 0): nothing moves, except that a new
     // animator still shows its starting strip.
     if (!(dt_scaled > 0) && playing_) return;
-    std::string chosen = choose_strip();
+    const std::string& chosen = choose_strip();  // a rule's, the default or the renderer's own
     if (chosen != current_ || !playing_) {
         playing_ = true;
-        current_ = std::move(chosen);
+        current_ = chosen;
         time_ = 0;
         advance(0);
     } else {

@@ -17,25 +17,30 @@
 #include <vector>
 
 #include "platform/behaviour.hpp"
+#include "platform/block_pool.hpp"
 #include "platform/registry.hpp"
 
 namespace engine {
 
+// An animator's rules and flags are copied for every spawned object that has
+// one, so their lists take their room from the block pool.
 struct AnimRule {
-    std::vector<std::pair<std::string, bool>> when;  ///< every flag must have this value
+    /// @brief Every flag must have this value.
+    std::vector<std::pair<std::string, bool>, block_pool::Allocator<std::pair<std::string, bool>>> when;
     std::string strip;
 };
+using AnimRules = std::vector<AnimRule, block_pool::Allocator<AnimRule>>;
 
 /// @brief Named flag values, as authored ("flags") or live.
 struct AnimFlags {
-    std::map<std::string, bool, std::less<>> values;
+    std::map<std::string, bool, std::less<>, block_pool::Allocator<std::pair<const std::string, bool>>> values;
 };
 
 class SpriteRenderer;
 
 class Animator : public Behaviour {
 public:
-    std::vector<AnimRule> rules;
+    AnimRules rules;
     std::string default_strip;  ///< "" keeps the renderer's own strip
     AnimFlags flags;            ///< the initial flag values (what reset() returns to)
     float speed = 1;            ///< playback rate multiplier
@@ -51,7 +56,7 @@ public:
     /// @brief A strip that does not loop has shown its last frame for its full time.
     bool finished() const;
     /// @brief The strip the rules choose for the flags as they are now.
-    std::string choose_strip() const;
+    const std::string& choose_strip() const;
 
     void on_update() override;
 

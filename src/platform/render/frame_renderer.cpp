@@ -16,13 +16,10 @@
 namespace engine {
 
 namespace {
-// More pieces than this per axis means a wildly tiled quad: draw what fits.
-constexpr std::size_t kMaxSegments = 4096;
 // Pre-scaled frames: freed once this many frames went by without them, and no
 // more than this many pixels in all (64 MB); none larger than this a side.
 constexpr std::uint64_t kScaledKeepFrames = 120;
 constexpr std::size_t kScaledMaxPixels = std::size_t(16) << 20;
-constexpr int kScaledMaxSide = 4096;
 // A copy is made once a size and tint were asked for this often (a few frames).
 constexpr int kScaledAfterAsks = 3;
 constexpr std::uint32_t kWhite = 0xffffffffu;
@@ -304,114 +301,6 @@ void FrameRenderer::forget_unused_scaled() {
             ++it;
         }
     }
-}
-
-void FrameRenderer::segments(float start, float repeats, int texels, std::vector<Segment>& out) {
-    out.clear();
-    if (texels <= 0 || !(repeats > 0)) return;
-    const double wrapped = double(start) - std::floor(double(start));
-    if (wrapped == 0 && repeats == 1) {
-        out.push_back({0, texels, 0, 1});
-        return;
-    }
-    const double n = double(texels);
-    const double p0 = wrapped * n, total = double(repeats) * n, end = p0 + total;
-    double pos = p0;
-    while (pos < end - 1e-6 && out.size() < kMaxSegments) {
-        const double cell = std::floor(pos / n) * n;
-        const double seg_end = std::min(cell + n, end);
-        const int s0 = int(std::lround(pos - cell)), s1 = int(std::lround(seg_end - cell));
-        if (s1 > s0) out.push_back({s0, s1, float((pos - p0) / total), float((seg_end - p0) / total)});
-        pos = seg_end;
-    }
-}
-
-void FrameRenderer::draw_sprite(const SpriteRenderer& sprite, const View& view, const Placement& at) {
-    const SpriteSheet* sheet = sprite.sheet();
-    if (!sheet) return;
-    const SheetTexture& st = texture_for(*sheet);
-    SDL_Texture* tex = st.texture;
-    if (!tex) return;
-    const SpriteQuad q = sprite.quad();
-    if (!(q.size.x > 0) || !(q.size.y > 0)) return;
-    const SDL_Rect frame = sheet->frame_rect(sheet->strip_or_first(sprite.strip), sprite.frame);
-
-    // All in output pixels from here.
-    const float ppu = view.pixels_per_unit() * at.scale;
-    const Vec2 top_left = at.to_output(view.to_screen({q.origin.x + q.min.x, q.origin.y + q.min.y + q.size.y}));
-    const Vec2 pivot = at.to_output(view.to_screen(q.origin));
-    const float w = q.size.x * ppu, h = q.size.y * ppu;
-
-    // Texture coordinates run left to right and top to bottom; the offset and the
-    // tiling are anchored at the quad's bottom-left corner, so the top starts
-    // wherever the repeats leave it.
-    segments(sprite.texture_offset.x, q.repeats.x, frame.w, cols_);
-    segments(-(sprite.texture_offset.y + q.repeats.y), q.repeats.y, frame.h, rows_);
-
-    const Color c = sprite.color;
-    const int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
-    const double angle = -double(q.rotation);  // SDL turns clockwise on a y-down screen
-    const bool upright = q.rotation == 0;
-
-    // The size one repeat of the frame shows at; on the software renderer a
-    // stretched upright sprite is copied 1:1 from the frame scaled to it.
-    const Scaled* big = nullptr;
-    bool big_baked = true;
-    int big_w = 0, big_h = 0;
-    if (software_ && upright && frame.w > 0 && frame.h > 0) {
-        big_w = int(std::lround(double(w) / double(q.repeats.x)));
-        big_h = int(std::lround(double(h) / double(q.repeats.y)));
-        const std::uint32_t tint = std::uint32_t(Color::to_byte(c.r)) << 24 | std::uint32_t(Color::to_byte(c.g)) << 16 |
-                                   std::uint32_t(Color::to_byte(c.b)) << 8 | Color::to_byte(c.a);
-        if ((big_w != frame.w || big_h != frame.h) && big_w > 0 && big_h > 0 && big_w < kScaledMaxSide &&
-            big_h < kScaledMaxSide)
-            big = scaled_for(*sheet, frame, big_w, big_h, tint, big_baked);
-        if (big) {
-            const Color m = big_baked ? Color::white() : c;
-            for (SDL_Texture* t : {big->texture, big->twin}) {
-                if (!t) continue;
-                SDL_SetTextureColorMod(t, Color::to_byte(m.r), Color::to_byte(m.g), Color::to_byte(m.b));
-                SDL_SetTextureAlphaMod(t, Color::to_byte(m.a));
-            }
-        }
-    }
-    // Opaque art at full alpha covers what is under it: no blending needed.
-    const SDL_BlendMode blend = st.opaque && Color::to_byte(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    SDL_SetTextureColorMod(tex, Color::to_byte(c.r), Color::to_byte(c.g), Color::to_byte(c.b));
-    SDL_SetTextureAlphaMod(tex, Color::to_byte(c.a));
-    SDL_SetTextureBlendMode(tex, blend);
-    if (big) SDL_SetTextureBlendMode(big->texture, blend);
-    const bool full_alpha = big_baked || Color::to_byte(c.a) == 255;
-    const bool unmodulated = big_baked || (Color::to_byte(c.r) == 255 && Color::to_byte(c.g) == 255 &&
-                                           Color::to_byte(c.b) == 255 && Color::to_byte(c.a) == 255);
-
-    // Piece edges are rounded to whole pixels, each edge once, so neighbouring
-    // pieces (and neighbouring sprites on the unit grid) meet without gaps.
-    for (const Segment& row : rows_) {
-        const float a0 = q.flip_y ? 1 - row.t1 : row.t0, a1 = q.flip_y ? 1 - row.t0 : row.t1;
-        const float y0 = std::round(top_left.y + a0 * h), y1 = std::round(top_left.y + a1 * h);
-        if (y1 <= y0 || (upright && (y0 >= at.bottom || y1 <= at.top))) continue;
-        for (const Segment& col : cols_) {
-            const float b0 = q.flip_x ? 1 - col.t1 : col.t0, b1 = q.flip_x ? 1 - col.t0 : col.t1;
-            const float x0 = std::round(top_left.x + b0 * w), x1 = std::round(top_left.x + b1 * w);
-            if (x1 <= x0 || (upright && (x0 >= at.right || x1 <= at.left))) continue;
-            const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-            if (big) {
-                // The same texels in the scaled copy, exactly as many pixels as the piece covers.
-                const int sw = int(x1 - x0), sh = int(y1 - y0);
-                const int px = std::min(int(std::lround(double(col.src0) * big_w / frame.w)), big_w + 1 - sw);
-                const int py = std::min(int(std::lround(double(row.src0) * big_h / frame.h)), big_h + 1 - sh);
-                if (px >= 0 && py >= 0) {
-                    copy_banded(*big, {px, py, sw, sh}, dst, flip, full_alpha, unmodulated);
-                    continue;
-                }
-            }
-            const SDL_Rect src{frame.x + col.src0, frame.y + row.src0, col.src1 - col.src0, row.src1 - row.src0};
-            const SDL_FPoint centre{pivot.x - x0, pivot.y - y0};
-            SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, &centre, SDL_RendererFlip(flip));
-        }
-    }
-    ++drawn_;
 }
 
 bool FrameRenderer::covers_picture(const DrawEntry& e, const View& view, const Placement& at) {

@@ -158,7 +158,26 @@ private:
     bool covers_picture(const DrawEntry& e, const View& view, const Placement& at);
     void forget_unused_scaled();
     void destroy(Scaled& s);
+    // One sprite on its way to the screen (frame_renderer_sprite.cpp), in output pixels.
+    struct SpriteDraw {
+        SpriteQuad q;
+        SDL_Rect frame{};
+        Vec2 top_left, pivot;
+        float w = 0, h = 0;
+        int flip = 0;
+        double angle = 0;
+        bool upright = true;
+        const Scaled* big = nullptr;  // the frame scaled to its shown size, if used
+        bool big_baked = true;        // its tint multiplied in
+        int big_w = 0, big_h = 0;
+        bool full_alpha = true, unmodulated = true;
+    };
     void draw_sprite(const SpriteRenderer& sprite, const View& view, const Placement& at);
+    static bool place_sprite(const SpriteRenderer& sprite, const SpriteSheet& sheet, const View& view,
+                             const Placement& at, SpriteDraw& d);
+    void pick_scaled_copy(const SpriteSheet& sheet, Color c, SpriteDraw& d);
+    void set_blend_modes(SDL_Texture* tex, bool opaque, Color c, SpriteDraw& d);
+    void draw_pieces(SDL_Texture* tex, const Placement& at, const SpriteDraw& d);
     static void segments(float start, float repeats, int texels, std::vector<Segment>& out);
 
     SDL_Renderer* renderer_;

@@ -204,6 +204,20 @@ std::string SceneFiles::build_scene(World& world, int index) {
     return join(errors, "\n");
 }
 
+const std::set<std::string, std::less<>>& SceneFiles::clip_names() {
+    if (!clip_names_) {
+        clip_names_.emplace();
+        for (const char* folder : {"/sounds", "/music"}) {
+            std::error_code ec;
+            for (const auto& e : std::filesystem::directory_iterator(dir_ + folder, ec)) {
+                const std::string ext = e.path().extension().string();
+                if (ext == ".wav" || ext == ".ogg") clip_names_->insert(e.path().stem().string());
+            }
+        }
+    }
+    return *clip_names_;
+}
+
 void SceneFiles::warm_assets(const SceneDesc& desc) {
     auto named = [](const ComponentDesc& c, const char* field) -> std::string {
         if (!c.fields.is_object()) return "";
@@ -216,6 +230,12 @@ void SceneFiles::warm_assets(const SceneDesc& desc) {
                 if (std::string s = named(c, "sprite"); !s.empty()) sprite_library().get(s);
             } else if (c.type == "AudioSource") {
                 if (std::string s = named(c, "clip"); !s.empty()) audio::find_clip(s);
+            } else if (c.fields.is_object()) {
+                // A behaviour's sound fields (sfx_hit, jingle_complete, ...): the clip
+                // is found now rather than at its first play in the middle of a level.
+                for (const auto& v : c.fields)
+                    if (v.is_string() && clip_names().count(v.get_ref<const std::string&>()))
+                        audio::find_clip(v.get_ref<const std::string&>());
             }
         }
         for (const ObjectDesc& child : d.children) self(child, self);

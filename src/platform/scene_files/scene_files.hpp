@@ -16,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,10 @@ public:
     const Template* find_template(std::string_view name) override;
     /// @brief A scene file by name, or by a path ending in ".json" or ".tmj", outside the list.
     int extra_scene_index(std::string_view name) override;
+    void each_template(const std::function<void(const Template&)>& fn) const override {
+        for (auto& [name, entry] : templates_)
+            if (entry.t) fn(*entry.t);
+    }
 
     /// @brief Why a template could not be had ("" if it loaded or was never asked for).
     std::string template_error(std::string_view name) const;
@@ -82,6 +88,8 @@ private:
     /// Loads the sprite sheets and sound clips that the scene and every template
     /// loaded so far name: with the level, not when a template is first spawned.
     void warm_assets(const SceneDesc& desc);
+    /// @brief The clips under sounds/ and music/, by name (listed once).
+    const std::set<std::string, std::less<>>& clip_names();
     /// The kept description of a scene file, parsed now if it is new or changed.
     std::string parsed_scene(const std::string& path, const std::string& display, const SceneDesc*& out);
     const Template* lookup_template(std::string_view name, std::string& error);
@@ -94,6 +102,7 @@ private:
     std::map<std::string, TemplateEntry, std::less<>> templates_;
     std::map<std::string, ParsedScene> scenes_;  // by path; only scenes that parsed
     std::vector<std::string> refused_templates_;  // asked for during the current build
+    std::optional<std::set<std::string, std::less<>>> clip_names_;
 };
 
 }  // namespace engine
