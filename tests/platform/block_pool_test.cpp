@@ -62,7 +62,9 @@ TEST_F(BlockPoolTest, AGivenBlockIsTakenAgainBySizeClassOnly) {
         pool::give(p, c.given);
         EXPECT_EQ(pool::free_blocks(c.given), c.then == Then::Heap ? 0 : before + 1);
         void* q = pool::take(c.asked);
-        if (c.then != Then::Heap) EXPECT_EQ(p == q, c.then == Then::Same);
+        if (c.then != Then::Heap) {
+            EXPECT_EQ(p == q, c.then == Then::Same);
+        }
         pool::give(q, c.asked);
     }
     pool::reserve(200, pool::free_blocks(200) + 50);
