@@ -54,7 +54,10 @@ async function runAndMeasure(game, seconds) {
     interval_ms: { min: +gaps[0].toFixed(1), median: +quantile(gaps, 0.5).toFixed(1),
                    p95: +quantile(gaps, 0.95).toFixed(1), max: +gaps[gaps.length - 1].toFixed(1) },
     over_20ms_percent: +(100 * gaps.filter((g) => g > 20).length / gaps.length).toFixed(1),
-    inside_frame_ms: { avg: +inside.frame_ms_avg.toFixed(2), max: +inside.frame_ms_max.toFixed(2) },
+    inside_frame_ms: { avg: +inside.frame_ms_avg.toFixed(2), max: +inside.frame_ms_max.toFixed(2),
+                       ...Object.fromEntries(['ticks_ms', 'draw_ms', 'show_ms'].map((k) =>
+                         [k.replace('_ms', ''), { avg: +inside[k].avg.toFixed(2), max: +inside[k].max.toFixed(2) }])),
+                       frames_by_ticks: inside.frames_by_ticks },
     sorted: gaps,
   };
 }

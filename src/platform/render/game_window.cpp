@@ -91,8 +91,13 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::present(World& world) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const std::uint64_t start = SDL_GetPerformanceCounter();
     frames_->draw(world);
+    const std::uint64_t drawn = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    draw_seconds_ = double(drawn - start) / freq;
+    show_seconds_ = double(SDL_GetPerformanceCounter() - drawn) / freq;
 }
 
 void GameWindow::toggle_fullscreen() {
