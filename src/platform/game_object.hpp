@@ -102,12 +102,14 @@ private:
     ComponentList components_;
     // The last few get<T>() answers (a miss too): behaviours ask for the same
     // components every tick, and a dynamic_cast per component is not cheap.
+    // Eight: the interface asks every object for five types twice a frame, and
+    // with fewer slots than that each of its asks evicted the next one's answer.
     // Adding a component forgets them.
     struct Found {
         const std::type_info* type = nullptr;
         void* hit = nullptr;
     };
-    mutable std::array<Found, 4> found_{};
+    mutable std::array<Found, 8> found_{};
     mutable unsigned found_next_ = 0;
 };
 

@@ -54,7 +54,10 @@ async function runAndMeasure(game, seconds) {
     interval_ms: { min: +gaps[0].toFixed(1), median: +quantile(gaps, 0.5).toFixed(1),
                    p95: +quantile(gaps, 0.95).toFixed(1), max: +gaps[gaps.length - 1].toFixed(1) },
     over_20ms_percent: +(100 * gaps.filter((g) => g > 20).length / gaps.length).toFixed(1),
-    inside_frame_ms: { avg: +inside.frame_ms_avg.toFixed(2), max: +inside.frame_ms_max.toFixed(2) },
+    inside_frame_ms: { avg: +inside.frame_ms_avg.toFixed(2), max: +inside.frame_ms_max.toFixed(2),
+                       ...Object.fromEntries(['ticks_ms', 'draw_ms', 'show_ms'].map((k) =>
+                         [k.replace('_ms', ''), { avg: +inside[k].avg.toFixed(2), max: +inside[k].max.toFixed(2) }])),
+                       frames_by_ticks: inside.frames_by_ticks },
     sorted: gaps,
   };
 }
@@ -78,6 +81,16 @@ test('Pixel 7 sideways, CPU slowed 4x: the frames of 20 s of a level', async (t)
   assert.ok(storeH <= 720 && storeW <= 1680, `the backing store ${storeW}x${storeH} is no larger than the logical screen`);
   assert.deepEqual([storeW, storeH], figures.canvas_css, "the store is the canvas's CSS size, not times its pixel ratio");
   assert.ok(storeH >= 320, "at least the art's 320 rows");
+  // The 2D drawing needs no depth, stencil or multisampled buffer: each costs every frame.
+  const gl = await game.page.evaluate(() => {
+    const c = document.querySelector('#canvas');
+    const ctx = c.getContext('webgl2') ?? c.getContext('webgl');
+    return ctx && ctx.getContextAttributes();
+  });
+  figures.webgl = gl;
+  assert.ok(gl, 'the canvas draws with WebGL');
+  assert.deepEqual({ depth: gl.depth, stencil: gl.stencil, antialias: gl.antialias },
+                   { depth: false, stencil: false, antialias: false }, 'the WebGL buffers the 2D drawing needs, no more');
 
   await game.cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   const loadBefore = loadavg()[0];

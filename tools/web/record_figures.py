@@ -74,6 +74,7 @@ def body(out, site):
         % (spread(fr["interval_ms"]), fr["over_20ms_percent"]),
         "- the game's own work inside a frame: %s ms on average, %s ms at most;"
         % (fr["inside_frame_ms"]["avg"], fr["inside_frame_ms"]["max"]),
+    ] + inside_parts(fr["inside_frame_ms"]) + [
         "- load average %s then %s on %s cores: the goal was %s." % (
             fr["load_average"][0], fr["load_average"][1], fr["cores"], "met" if fr["goal_met"] else "not met"),
         "",
@@ -93,6 +94,17 @@ def body(out, site):
         "Saves: a tab closed %d ms after a level exit's commit started kept the exit." % sv["close_after_exit_commit_ms"],
     ]
     return lines
+
+
+def inside_parts(inside):
+    """The frame's work by part, where the run measured it: ticks, drawing, SDL_RenderPresent."""
+    if "ticks" not in inside:
+        return []
+    part = lambda k: "%s %s ms (at most %s)" % (k, inside[k]["avg"], inside[k]["max"])
+    by_ticks = inside["frames_by_ticks"]
+    return ["  of it %s, %s, show %s; frames running 0, 1, 2, 3+ ticks: %s;"
+            % (part("ticks"), part("draw"), part("show")[5:],
+               ", ".join(str(n) for n in by_ticks))]
 
 
 def main(argv):

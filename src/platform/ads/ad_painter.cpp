@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "platform/ui/ui_assets.hpp"
 
@@ -77,11 +79,27 @@ std::string fitted(std::string s, int& size, bool bold, float width) {
     return s;
 }
 
+// fitted() for the same line, size and width as before: an ad shows for many
+// frames, and measuring its lines with the font each frame cost more than drawing them.
+std::string fitted_once(const std::string& s, int& size, bool bold, float width) {
+    using Key = std::tuple<std::string, int, bool, float>;
+    static std::map<Key, std::pair<std::string, int>> known;
+    Key key{s, size, bold, width};
+    if (auto it = known.find(key); it != known.end()) {
+        size = it->second.second;
+        return it->second.first;
+    }
+    if (known.size() >= 64) known.clear();  // ads come and go; keep only the recent lines
+    std::string line = fitted(s, size, bold, width);
+    known.emplace(std::move(key), std::make_pair(line, size));
+    return line;
+}
+
 // One line of text, vertically centred in `box`, made smaller where it would not fit across.
 void text(SDL_Renderer* r, std::uint64_t id, const std::string& s, int size, bool bold, Color c, const Rect& box,
           Align align = Align::Center) {
     if (s.empty()) return;
-    const std::string line = fitted(s, size, bold, box.w);
+    const std::string line = fitted_once(s, size, bold, box.w);
     const ui::TextAlign lines = align == Align::Left    ? ui::TextAlign::Left
                                 : align == Align::Right ? ui::TextAlign::Right
                                                         : ui::TextAlign::Center;

@@ -75,16 +75,20 @@ bool FrameLoop::frame() {
     bool may_tick = true;
     for (auto& gate : tick_gates_) may_tick = gate() && may_tick;
     if (!may_tick) ticks = 0;  // the game stands still meanwhile
+    const std::uint64_t ticks_from = SDL_GetPerformanceCounter();
+    ticks_last_ = 0;
     for (int i = 0; i < ticks; ++i) {
         if (tick_limit_ >= 0 && ticks_run_ >= tick_limit_) break;
         if (before_tick_) before_tick_();
         world_.tick();
         ++ticks_run_;
+        ++ticks_last_;
         if (stop_when_ && stop_when_()) {
             finished_ = true;
             break;
         }
     }
+    tick_work_ = double(SDL_GetPerformanceCounter() - ticks_from) / freq;
     // The on-screen keyboard / IME only while a text field wants typing.
     const bool want_text = ui::focused_field(world_) != nullptr;
     if (want_text != bool(SDL_IsTextInputActive())) want_text ? SDL_StartTextInput() : SDL_StopTextInput();

@@ -51,6 +51,9 @@ public:
     /// @brief Real seconds from the frame before to the last one, and the last one's own work.
     double frame_interval() const { return frame_interval_; }
     double frame_work() const { return frame_work_; }
+    /// @brief Of the last frame's work: the seconds its ticks took, and how many ran.
+    double tick_work() const { return tick_work_; }
+    int ticks_last() const { return ticks_last_; }
 
     /// @brief Runs one frame; false once the game should stop (window closed or
     /// the tick limit reached, that last frame drawn).
@@ -76,7 +79,8 @@ private:
     std::vector<std::function<bool(const SDL_Event&)>> event_filters_;
     std::vector<std::function<bool()>> tick_gates_;
     double speed_ = 1;
-    double frame_interval_ = 0, frame_work_ = 0;
+    double frame_interval_ = 0, frame_work_ = 0, tick_work_ = 0;
+    int ticks_last_ = 0;
 };
 
 }  // namespace engine

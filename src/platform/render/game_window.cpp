@@ -64,6 +64,13 @@ std::unique_ptr<GameWindow> GameWindow::make(const std::string& title, std::stri
     // Normal priority: the environment variables of the same names still win.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __EMSCRIPTEN__
+    // SDL's 2D renderer uses no depth buffer; without one the browser has one
+    // buffer fewer to clear and composite each frame (software WebGL on some phones).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+#endif
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, 0);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
@@ -91,8 +98,13 @@ GameWindow::~GameWindow() {
 }
 
 void GameWindow::present(World& world) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    const std::uint64_t start = SDL_GetPerformanceCounter();
     frames_->draw(world);
+    const std::uint64_t drawn = SDL_GetPerformanceCounter();
     SDL_RenderPresent(renderer_);
+    draw_seconds_ = double(drawn - start) / freq;
+    show_seconds_ = double(SDL_GetPerformanceCounter() - drawn) / freq;
 }
 
 void GameWindow::toggle_fullscreen() {

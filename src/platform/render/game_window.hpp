@@ -31,6 +31,9 @@ public:
 
     /// @brief Draws the world and shows it.
     void present(World& world);
+    /// @brief Of the last present(): seconds spent drawing, and in SDL_RenderPresent.
+    double draw_seconds() const { return draw_seconds_; }
+    double show_seconds() const { return show_seconds_; }
     void toggle_fullscreen();
 
     SDL_Window* window() const { return window_; }
@@ -47,6 +50,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<FrameRenderer> frames_;
     bool vsync_ = false;
+    double draw_seconds_ = 0, show_seconds_ = 0;
     std::string renderer_name_;
 };
 

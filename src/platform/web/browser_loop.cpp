@@ -22,6 +22,16 @@
 namespace engine::web {
 namespace {
 
+// A part of the frame's work: its total and its longest, in ms.
+struct PhaseTime {
+    double total = 0, max = 0;
+    void add(double ms) {
+        total += ms;
+        max = std::max(max, ms);
+    }
+    nlohmann::json json(long frames) const { return {{"avg", frames ? total / double(frames) : 0.0}, {"max", max}}; }
+};
+
 // What the exported functions reach; set once by run_in_browser.
 struct Page {
     World* world = nullptr;
@@ -31,6 +41,8 @@ struct Page {
     long frames = 0;
     double frame_ms_total = 0;
     double frame_ms_max = 0;
+    PhaseTime ticks_ms, draw_ms, show_ms;  // the frame's ticks, its drawing, SDL_RenderPresent
+    long frames_by_ticks[4] = {};          // frames that ran 0, 1, 2, 3 or more ticks
     double first_frame_at_ms = -1;  // page time when the first frame was shown
     int scene_seen = -1;
     double scene_shown_at_ms = -1;  // page time when the current scene's first frame was shown
@@ -97,6 +109,10 @@ void one_frame() {
     ++page.frames;
     page.frame_ms_total += spent;
     page.frame_ms_max = std::max(page.frame_ms_max, spent);
+    page.ticks_ms.add(page.loop->tick_work() * 1000);
+    page.draw_ms.add(page.window->draw_seconds() * 1000);
+    page.show_ms.add(page.window->show_seconds() * 1000);
+    ++page.frames_by_ticks[std::min(page.loop->ticks_last(), 3)];
     if (page.first_frame_at_ms < 0) page.first_frame_at_ms = now;
     if (page.world->active_scene() != page.scene_seen) {
         page.scene_seen = page.world->active_scene();
@@ -109,6 +125,10 @@ nlohmann::json stats(bool reset) {
     nlohmann::json answer = {{"frames", page.frames},
                              {"frame_ms_avg", page.frames ? page.frame_ms_total / double(page.frames) : 0.0},
                              {"frame_ms_max", page.frame_ms_max},
+                             {"ticks_ms", page.ticks_ms.json(page.frames)},
+                             {"draw_ms", page.draw_ms.json(page.frames)},
+                             {"show_ms", page.show_ms.json(page.frames)},
+                             {"frames_by_ticks", page.frames_by_ticks},
                              {"first_frame_at_ms", page.first_frame_at_ms},
                              {"scene_shown_at_ms", page.scene_shown_at_ms},
                              {"ticks", page.world->tick_count()},
@@ -123,6 +143,8 @@ nlohmann::json stats(bool reset) {
     if (reset) {
         page.frames = 0;
         page.frame_ms_total = page.frame_ms_max = 0;
+        page.ticks_ms = page.draw_ms = page.show_ms = PhaseTime{};
+        std::fill(std::begin(page.frames_by_ticks), std::end(page.frames_by_ticks), 0);
     }
     return answer;
 }
