@@ -114,13 +114,21 @@ std::vector<SpriteRenderer*> draw_list(const World& world, const View& view) {
     return out;
 }
 
+namespace {
+// A window of 8 bits a channel in 32-bit pixels: RGB888 counts 24 bits per
+// pixel although it takes four bytes, so the bit count does not tell.
+bool four_byte_rgb(Uint32 f) {
+    return f != SDL_PIXELFORMAT_UNKNOWN && !SDL_ISPIXELFORMAT_FOURCC(f) && SDL_BYTESPERPIXEL(f) == 4 &&
+           !SDL_ISPIXELFORMAT_INDEXED(f);
+}
+}  // namespace
+
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::strcmp(info.name, "software") == 0;
     if (SDL_Window* w = renderer ? SDL_RenderGetWindow(renderer) : nullptr)
-        if (Uint32 f = SDL_GetWindowPixelFormat(w); f != SDL_PIXELFORMAT_UNKNOWN && SDL_BITSPERPIXEL(f) == 32)
-            screen_format_ = f;
+        if (Uint32 f = SDL_GetWindowPixelFormat(w); four_byte_rgb(f)) screen_format_ = f;
 }
 
 std::size_t FrameRenderer::banded_count() const {

@@ -71,6 +71,7 @@ public:
     /// @brief The pixel format of what is drawn into (found from the window;
     /// a renderer on a memory surface is told).
     void set_screen_format(Uint32 format) { screen_format_ = format; }
+    Uint32 screen_format() const { return screen_format_; }
     /// @brief The memory surface a software renderer draws into (a window's is
     /// found by itself): translucent interface fills are blended into it directly.
     void set_screen_surface(SDL_Surface* surface) { surface_ = surface; }
