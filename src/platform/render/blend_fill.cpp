@@ -1,6 +1,8 @@
 #include "platform/render/blend_fill.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 
 #if defined(__SSE2__)
@@ -94,6 +96,18 @@ void copy_row_sse2(const Uint32* s, Uint32* d, int n) {
 }
 #endif
 
+void blend_row(const Uint32* s, Uint32* d, int n, bool simd) {
+#if defined(__SSE2__)
+    if (simd) {
+        copy_row_sse2(s, d, n);
+        return;
+    }
+#else
+    (void)simd;
+#endif
+    copy_row_plain(s, d, n);
+}
+
 SDL_Renderer* g_renderer = nullptr;
 SDL_Surface* g_surface = nullptr;
 
@@ -128,7 +142,7 @@ void blend_fill(SDL_Surface* s, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 
 }
 
 void blend_copy(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int x, int y, const SDL_Rect& clip,
-                bool simd) {
+                bool simd, const RowSpans* spans) {
     if (!from || from->format->format != SDL_PIXELFORMAT_ARGB8888 || !blend_fill_supported(to)) return;
     const SDL_Rect in_from{0, 0, from->w, from->h};
     SDL_Rect s;
@@ -138,20 +152,25 @@ void blend_copy(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int x, i
     SDL_Rect bounds{0, 0, to->w, to->h}, dst{x, y, s.w, s.h}, area;
     if (!SDL_IntersectRect(&bounds, &clip, &bounds) || !SDL_IntersectRect(&dst, &bounds, &area)) return;
     const int sx = s.x + (area.x - x), sy = s.y + (area.y - y);
+    const bool by_spans = spans && spans->rows() == from->h;
     for (int row = 0; row < area.h; ++row) {
         const auto* sp = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
-                                                         std::ptrdiff_t(sy + row) * from->pitch) + sx;
+                                                         std::ptrdiff_t(sy + row) * from->pitch);
         auto* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + std::ptrdiff_t(area.y + row) * to->pitch) +
                    area.x;
-#if defined(__SSE2__)
-        if (simd) {
-            copy_row_sse2(sp, dp, area.w);
+        if (!by_spans) {
+            blend_row(sp + sx, dp, area.w, simd);
             continue;
         }
-#else
-        (void)simd;
-#endif
-        copy_row_plain(sp, dp, area.w);
+        for (const RowSpan* r = spans->begin(sy + row); r != spans->end(sy + row); ++r) {
+            const int a = std::max(r->x0, sx), b = std::min(r->x1, sx + area.w);
+            if (a >= b || r->kind == RowKind::Empty) continue;
+            // An opaque pixel blends to itself: copied as it is.
+            if (r->kind == RowKind::Opaque)
+                std::memcpy(dp + (a - sx), sp + a, std::size_t(b - a) * sizeof(Uint32));
+            else
+                blend_row(sp + a, dp + (a - sx), b - a, simd);
+        }
     }
 }
 
@@ -162,26 +181,50 @@ void set_direct_surface(SDL_Renderer* renderer, SDL_Surface* surface) {
 
 SDL_Surface* direct_surface(SDL_Renderer* renderer) { return renderer && renderer == g_renderer ? g_surface : nullptr; }
 
-bool direct_blend_fill(SDL_Renderer* renderer, const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
-    SDL_Surface* s = direct_surface(renderer);
+namespace {
+// The direct surface of a renderer at scale 1 drawing to the screen, where the
+// viewport puts logical (0, 0) on it and what its viewport and clip leave.
+bool direct_target(SDL_Renderer* renderer, SDL_Surface*& s, SDL_Point& origin, SDL_Rect& clip) {
+    s = direct_surface(renderer);
     if (!blend_fill_supported(s) || SDL_GetRenderTarget(renderer)) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(renderer, &sx, &sy);
-    if (sx != 1 || sy != 1 || !whole(rect.x) || !whole(rect.y) || !whole(rect.w) || !whole(rect.h)) return false;
+    if (sx != 1 || sy != 1) return false;
     SDL_Rect view;
     SDL_RenderGetViewport(renderer, &view);
-    SDL_Rect area{int(rect.x), int(rect.y), int(rect.w), int(rect.h)};
-    const SDL_Rect inside{0, 0, view.w, view.h};
-    if (!SDL_IntersectRect(&area, &inside, &area)) return true;  // nothing of it shows
+    clip = {0, 0, view.w, view.h};
     if (SDL_RenderIsClipEnabled(renderer)) {
-        SDL_Rect clip;
-        SDL_RenderGetClipRect(renderer, &clip);
-        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+        SDL_Rect c;
+        SDL_RenderGetClipRect(renderer, &c);
+        if (!SDL_IntersectRect(&clip, &c, &clip)) clip = {0, 0, 0, 0};
     }
-    area.x += view.x;
-    area.y += view.y;
+    origin = {view.x, view.y};
+    clip.x += view.x;
+    clip.y += view.y;
+    return true;
+}
+}  // namespace
+
+bool direct_blend_fill(SDL_Renderer* renderer, const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    SDL_Surface* s = nullptr;
+    SDL_Point origin{};
+    SDL_Rect clip{};
+    if (!direct_target(renderer, s, origin, clip)) return false;
+    if (!whole(rect.x) || !whole(rect.y) || !whole(rect.w) || !whole(rect.h)) return false;
+    SDL_Rect area{int(rect.x) + origin.x, int(rect.y) + origin.y, int(rect.w), int(rect.h)};
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;  // nothing of it shows
     SDL_RenderFlush(renderer);  // what was queued lies under the fill
     blend_fill(s, area, r, g, b, a);
+    return true;
+}
+
+bool direct_blend_copy(SDL_Renderer* renderer, const SpannedPixels& from, const SDL_Rect& src, SDL_Point at) {
+    SDL_Surface* s = nullptr;
+    SDL_Point origin{};
+    SDL_Rect clip{};
+    if (!from.surface || !direct_target(renderer, s, origin, clip)) return false;
+    SDL_RenderFlush(renderer);  // what was queued lies underneath
+    blend_copy(from.surface, src, s, at.x + origin.x, at.y + origin.y, clip, true, &from.spans);
     return true;
 }
 

@@ -6,6 +6,8 @@
 // full-screen dim costs SDL several milliseconds in plain C.
 #include <SDL.h>
 
+#include "platform/render/row_spans.hpp"
+
 namespace engine {
 
 /// @brief ARGB8888 and RGB888 surfaces can be filled here.
@@ -18,10 +20,11 @@ void blend_fill(SDL_Surface* s, SDL_Rect rect, Uint8 r, Uint8 g, Uint8 b, Uint8 
 /// `to` at (x, y), blended with exactly SDL's pixels for such a copy (each
 /// channel (s * a >> 8) + (d * (255 - a) >> 8), alpha as if the source's were
 /// 255; a = 0 keeps the pixel, a = 255 copies it), clipped to `clip`. `simd`
-/// false takes the plain loop. The backdrop layers' partly transparent rows
-/// are drawn this way.
+/// false takes the plain loop. With `spans` (of `from`) only their blended
+/// runs are blended: empty ones are skipped and opaque ones copied, which
+/// gives the same pixels.
 void blend_copy(const SDL_Surface* from, SDL_Rect src, SDL_Surface* to, int x, int y, const SDL_Rect& clip,
-                bool simd = true);
+                bool simd = true, const RowSpans* spans = nullptr);
 
 /// @brief The surface a software renderer is drawing into right now, where
 /// the frame knows it (null while it draws into a texture): the interface
@@ -34,5 +37,10 @@ SDL_Surface* direct_surface(SDL_Renderer* renderer);
 /// it cannot be done with the same pixels (no direct surface, a scale, a rect
 /// off whole pixels).
 bool direct_blend_fill(SDL_Renderer* renderer, const SDL_FRect& rect, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+
+/// @brief A 1:1 blended copy of `src` of `from` to `at` (logical coordinates
+/// under the renderer's viewport and clip) done here instead of by SDL, with
+/// its pixels; false (nothing done) where there is no direct surface or a scale.
+bool direct_blend_copy(SDL_Renderer* renderer, const SpannedPixels& from, const SDL_Rect& src, SDL_Point at);
 
 }  // namespace engine

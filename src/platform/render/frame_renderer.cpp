@@ -250,8 +250,10 @@ FrameRenderer::Scaled FrameRenderer::make_scaled(const SpriteSheet& sheet, const
         }
         std::memcpy(px + out_h * big->pitch, px + (out_h - 1) * big->pitch, std::size_t(out_w + 1) * 4);
         apply_tint(big, tint);
-        if (render_shortcuts() && std::size_t(big->w) * std::size_t(big->h) >= kBandedMinPixels)
-            made.bands = classify_rows(big);
+        if (render_shortcuts()) {
+            if (std::size_t(big->w) * std::size_t(big->h) >= kBandedMinPixels) made.bands = classify_rows(big);
+            made.spans = RowSpans::of(big);
+        }
         const bool opaque = made.bands.size() == 1 && made.bands[0].kind == RowKind::Opaque;
         made.texture = make_texture(big, opaque);
         if (made.texture && !opaque && !made.bands.empty()) {
@@ -260,10 +262,12 @@ FrameRenderer::Scaled FrameRenderer::make_scaled(const SpriteSheet& sheet, const
                 if (made.twin) SDL_SetTextureBlendMode(made.twin, SDL_BLENDMODE_NONE);
                 SDL_FreeSurface(rows);
             }
-            const bool blends = std::any_of(made.bands.begin(), made.bands.end(),
-                                            [](const RowBand& b) { return b.kind == RowKind::Mixed; });
-            if (blends) std::swap(made.pixels, big);  // kept for blend_copy()
         }
+        const bool blends = made.bands.empty() || std::any_of(made.bands.begin(), made.bands.end(), [](const RowBand& b) {
+                                return b.kind == RowKind::Mixed;
+                            });
+        if (made.texture && !opaque && blends && !made.spans.empty())
+            std::swap(made.pixels, big);  // kept for blend_copy()
     }
     if (big) SDL_FreeSurface(big);
     return made;
@@ -277,9 +281,18 @@ void FrameRenderer::copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_
         else
             SDL_RenderCopyF(renderer_, t, &from, &to);
     };
+    // Our own blend gives SDL's pixels; what SDL queued lies underneath.
+    const bool ours = direct_ && s.pixels && !flip && unmodulated;
+    const auto blend = [&](const SDL_Rect& from, const SDL_FRect& to) {
+        SDL_RenderFlush(renderer_);
+        blend_copy(s.pixels, from, direct_, int(to.x), int(to.y), world_clip_, true, &s.spans);
+    };
     // Rows map straight across unless the copy is turned upside down.
     if (s.bands.empty() || (flip & SDL_FLIP_VERTICAL)) {
-        copy(s.texture, src, dst);
+        if (ours)
+            blend(src, dst);
+        else
+            copy(s.texture, src, dst);
         return;
     }
     for (std::size_t i = 0; i < s.bands.size(); ++i) {
@@ -289,10 +302,8 @@ void FrameRenderer::copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_
         const SDL_FRect to{dst.x, dst.y + float(r0 - src.y), dst.w, float(r1 - r0)};
         if (b.kind == RowKind::Opaque && full_alpha && s.twin) {
             copy(s.twin, {src.x, s.offsets[i] + (r0 - b.y0), src.w, r1 - r0}, to);
-        } else if (b.kind == RowKind::Mixed && direct_ && s.pixels && !flip && unmodulated) {
-            // Our own blend, SDL's pixels: what SDL queued lies underneath.
-            SDL_RenderFlush(renderer_);
-            blend_copy(s.pixels, {src.x, r0, src.w, r1 - r0}, direct_, int(to.x), int(to.y), world_clip_);
+        } else if (b.kind == RowKind::Mixed && ours) {
+            blend({src.x, r0, src.w, r1 - r0}, to);
         } else {
             copy(s.texture, {src.x, r0, src.w, r1 - r0}, to);
         }

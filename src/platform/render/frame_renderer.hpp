@@ -27,6 +27,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/letterbox.hpp"
 #include "platform/render/row_bands.hpp"
+#include "platform/render/row_spans.hpp"
 #include "platform/render/sprite_renderer.hpp"
 
 namespace engine {
@@ -121,7 +122,8 @@ private:
         std::vector<RowBand> bands;
         SDL_Texture* twin = nullptr;
         std::vector<int> offsets;
-        SDL_Surface* pixels = nullptr;  // kept where rows blend: blended by blend_copy()
+        SDL_Surface* pixels = nullptr;  // kept where pixels blend: drawn by blend_copy()
+        RowSpans spans;                 // the runs of its rows by kind
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
     // What one frame draws into: the view, where it sits, the output's size.

@@ -1,6 +1,8 @@
 #include "platform/ui/ui_assets.hpp"
 
 #include "platform/asset_dir.hpp"
+#include "platform/render/render_shortcuts.hpp"
+#include "platform/render/row_spans.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -116,6 +118,7 @@ void multiply(SDL_Surface* s, std::uint32_t tint) {  // ARGB8888
 
 void destroy(Texture& t) {
     if (t.texture) SDL_DestroyTexture(t.texture);
+    delete t.pixels;
     t = {};
 }
 }  // namespace
@@ -185,17 +188,25 @@ bool stretches_slowly(SDL_Renderer* r) {
     return cache.software == 1;
 }
 
+namespace {
+SDL_Texture* made_texture(SDL_Renderer* r, SDL_Surface* pixels) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, pixels);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+}  // namespace
+
 std::uint64_t scaled_changes(SDL_Renderer* r) { return r ? caches()[r].scaled_changes : 0; }
 
-Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint) {
-    if (!r || name.empty() || w <= 0 || h <= 0) return {};
+Texture* scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint) {
+    if (!r || name.empty() || w <= 0 || h <= 0) return nullptr;
     RendererCache& cache = caches()[r];
     auto key = std::make_tuple(name, w, h, tint);
     auto it = cache.scaled.find(key);
-    if (it != cache.scaled.end()) return it->second;
+    if (it != cache.scaled.end()) return it->second.texture || it->second.pixels ? &it->second : nullptr;
     ++cache.scaled_changes;
     if (cache.asked.size() > 1024) cache.asked.clear();
-    if (++cache.asked[key] < kScaledAfterAsks) return {};
+    if (++cache.asked[key] < kScaledAfterAsks) return nullptr;
     cache.asked.erase(key);
     if (cache.scaled.size() >= kMaxScaled) {
         for (auto& [k, t] : cache.scaled) destroy(t);
@@ -209,19 +220,28 @@ Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, i
             SDL_SetSurfaceBlendMode(img, SDL_BLENDMODE_NONE);  // copy the pixels, alpha and all
             if (SDL_BlitScaled(img, nullptr, out, nullptr) == 0) {
                 multiply(out, tint);
-                t.texture = SDL_CreateTextureFromSurface(r, out);
+                // With the shortcuts the screen gets these pixels straight; SDL's
+                // texture is made only if it is asked for (see sdl_texture()).
+                if (render_shortcuts())
+                    t.pixels = new SpannedPixels(std::exchange(out, nullptr));
+                else
+                    t.texture = made_texture(r, out);
             }
             SDL_FreeSurface(out);
         }
         SDL_FreeSurface(img);
     }
-    if (t.texture) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    if (t.texture || t.pixels) {
         t.w = w;
         t.h = h;
     }
-    cache.scaled[key] = t;  // a failure too: the caller falls back to stretching
-    return t;
+    Texture& kept = cache.scaled[key] = t;  // a failure too: the caller falls back to stretching
+    return t.texture || t.pixels ? &kept : nullptr;
+}
+
+SDL_Texture* sdl_texture(SDL_Renderer* r, Texture& t) {
+    if (!t.texture && t.pixels) t.texture = made_texture(r, t.pixels->surface);
+    return t.texture;
 }
 
 Texture label_texture(SDL_Renderer* r, std::uint64_t label_id, const std::string& text, int size, bool bold,

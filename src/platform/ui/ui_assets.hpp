@@ -11,6 +11,10 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+
+namespace engine {
+struct SpannedPixels;
+}
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine::ui {
@@ -26,6 +30,9 @@ TTF_Font* font(int size, bool bold);
 struct Texture {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    // A scaled copy's pixels (kept with the drawing shortcuts on): the
+    // software renderer's screen gets them through blend_copy().
+    const SpannedPixels* pixels = nullptr;
 };
 
 /// @brief A sprite from assets/sprites ("name" or "name.png", subfolders allowed);
@@ -37,8 +44,10 @@ Texture sprite_texture(SDL_Renderer* r, const std::string& name);
 /// it) and kept: for renderers that stretch and modulate slowly (see
 /// stretches_slowly()). Empty if it cannot be had, and until the same size and
 /// tint were asked for a few times (a fade or a growing sprite is not copied
-/// at every frame).
-Texture scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint);
+/// at every frame). Kept by the cache until the next call.
+Texture* scaled_sprite_texture(SDL_Renderer* r, const std::string& name, int w, int h, std::uint32_t tint);
+/// @brief A kept scaled copy's SDL texture, made now if it was kept as pixels only.
+SDL_Texture* sdl_texture(SDL_Renderer* r, Texture& t);
 
 /// @brief True for SDL's software renderer, which blends a stretched copy pixel
 /// by pixel, several times slower than a copy at 1:1.

@@ -140,16 +140,19 @@ bool unstretched_blit(SDL_Renderer* ren, const std::string& sprite, const Textur
         return false;
     if (fraction <= 0 || c.a == 0) return true;
     const std::uint32_t tint = std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
-    Texture s = scaled_sprite_texture(ren, sprite, w, h, tint);
-    const bool baked = s.texture != nullptr;
+    Texture* s = scaled_sprite_texture(ren, sprite, w, h, tint);
+    const bool baked = s != nullptr;
     if (!baked && tinted) s = scaled_sprite_texture(ren, sprite, w, h, 0xffffffffu);  // modulated below
-    if (!s.texture) return false;
-    SDL_SetTextureColorMod(s.texture, baked ? 255 : c.r, baked ? 255 : c.g, baked ? 255 : c.b);
-    SDL_SetTextureAlphaMod(s.texture, baked ? 255 : c.a);
+    if (!s) return false;
     const int shown = std::max(1, int(std::lround(float(w) * std::min(fraction, 1.f))));
     const SDL_Rect src{0, 0, shown, h};
     const SDL_Rect dst{int(std::lround(r.x)), int(std::lround(r.y)), shown, h};
-    SDL_RenderCopy(ren, s.texture, &src, &dst);
+    if (baked && s->pixels && direct_blend_copy(ren, *s->pixels, src, {dst.x, dst.y})) return true;
+    SDL_Texture* tex = sdl_texture(ren, *s);
+    if (!tex) return false;
+    SDL_SetTextureColorMod(tex, baked ? 255 : c.r, baked ? 255 : c.g, baked ? 255 : c.b);
+    SDL_SetTextureAlphaMod(tex, baked ? 255 : c.a);
+    SDL_RenderCopy(ren, tex, &src, &dst);
     return true;
 }
 
