@@ -103,6 +103,7 @@ public:
 
     void draw(SDL_Renderer* renderer) override;
     bool pointer(int finger, Vec2 at, ui::PointerPhase phase) override;
+    bool shows_nothing() const override { return strips_.empty() && !full_; }
 
 private:
     struct Timer {

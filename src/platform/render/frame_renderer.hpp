@@ -84,6 +84,8 @@ public:
     /// often the kept one was shown instead.
     std::uint64_t dimmed_draws() const { return dimmed_draws_; }
     std::uint64_t dimmed_reuses() const { return dimmed_reuses_; }
+    /// @brief Of the draws, those that only drew again where sprites changed.
+    std::uint64_t dimmed_patches() const { return dimmed_patches_; }
     /// @brief Whether the last frame left out the background fill.
     bool skipped_fill() const { return skipped_fill_; }
 
@@ -133,7 +135,8 @@ private:
         Letterbox box;
         int out_w = 0, out_h = View::kHeight;
     };
-    void draw_world(const Frame& f);
+    /// The world, or (`clip`) the part of it inside a rectangle of the output.
+    void draw_world(const Frame& f, const SDL_Rect* clip = nullptr);
     SDL_Surface* screen_surface() const;
     void begin_interface(const Letterbox& box);
     void end_interface();
@@ -142,6 +145,16 @@ private:
     /// texture could be had (then the frame draws as usual).
     bool draw_dimmed(World& world, const Frame& f, std::uint64_t interface_signature);
     void drop_dimmed();
+    /// Behind a modal panel on a surface drawn straight into at one output
+    /// pixel a logical one, the last frame stays on it: a level that runs on
+    /// behind its panel is drawn again only where its sprites changed
+    /// (changed_only.cpp). `Drawn`: this frame is done; `Keep`: draw it
+    /// whole, then keep_frame(); `Unused`: it does not apply.
+    enum class Kept { Unused, Keep, Drawn };
+    Kept draw_changes_only(World& world, const Frame& f);
+    void keep_frame();
+    void forget_kept();
+    bool find_changes(const Frame& f);
     const SheetTexture& texture_for(const SpriteSheet& sheet);
     /// The kept scaled copy for this size; `baked` tells whether the tint is in
     /// its pixels (else the untinted copy came back, to be modulated). Null
@@ -192,7 +205,12 @@ private:
     SDL_Rect world_clip_{};
     std::map<std::uint64_t, SheetTexture> textures_;  // by sheet serial
     std::map<ScaledKey, Scaled> scaled_;
-    std::map<ScaledKey, int> asked_;  // how often a copy not made yet was asked for
+    // In how many frames a copy not made yet was asked for, and the last one.
+    struct Asked {
+        int frames = 0;
+        std::uint64_t last = ~std::uint64_t(0);
+    };
+    std::map<ScaledKey, Asked> asked_;
     std::size_t scaled_pixels_ = 0;
     std::uint64_t frames_ = 0;
     std::uint64_t generation_ = 0;
@@ -202,6 +220,20 @@ private:
     int dimmed_w_ = 0, dimmed_h_ = 0;
     std::uint64_t dimmed_key_ = 0, dimmed_draws_ = 0, dimmed_reuses_ = 0;
     std::uint64_t last_key_ = 0;  // what the last frame with a dim showed
+    // Where each sprite of the kept picture drew, and what it showed.
+    struct KeptSprite {
+        const SpriteRenderer* sprite;
+        std::uint64_t look;
+        SDL_Rect at;
+        bool stretched;  // drawn by SDL stretching or turning: not cut by a clip to the same pixels
+    };
+    bool stretched_ = false;  // the sprite being drawn went through SDL stretched or turned
+    std::vector<std::uint8_t> stretched_by_entry_;
+    bool kept_ = false;           // the last frame is on the screen whole, and kept_sprites_ drew it
+    std::uint64_t kept_key_ = 0;  // all but the sprites of what it shows
+    std::vector<KeptSprite> kept_sprites_, now_sprites_;
+    std::vector<SDL_Rect> changed_;  // where this frame differs from the kept picture
+    std::uint64_t dimmed_patches_ = 0;
     std::uint64_t scaled_changes_ = 0;  // scaled copies asked for and not there yet
     const SpriteSheet* last_sheet_ = nullptr;
     int drawn_ = 0;

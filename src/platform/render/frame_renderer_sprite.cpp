@@ -111,6 +111,7 @@ void FrameRenderer::draw_pieces(SDL_Texture* tex, const Placement& at, const Spr
             }
             const SDL_Rect src{d.frame.x + col.src0, d.frame.y + row.src0, col.src1 - col.src0, row.src1 - row.src0};
             const SDL_FPoint centre{d.pivot.x - x0, d.pivot.y - y0};
+            if (float(src.w) != dst.w || float(src.h) != dst.h || d.angle != 0) stretched_ = true;
             SDL_RenderCopyExF(renderer_, tex, &src, &dst, d.angle, &centre, SDL_RendererFlip(d.flip));
         }
     }

@@ -13,5 +13,9 @@ namespace engine {
 struct DrawEntry;
 
 std::uint64_t frame_signature(const std::vector<DrawEntry>& list, const View& view, int out_w, int out_h);
+/// @brief The parts of it that are not a sprite's: the view and the output.
+std::uint64_t view_signature(const View& view, int out_w, int out_h);
+/// @brief What one sprite shows, and where.
+std::uint64_t sprite_signature(const DrawEntry& e);
 
 }  // namespace engine

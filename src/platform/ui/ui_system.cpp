@@ -227,6 +227,8 @@ Overlay* overlay = nullptr;
 
 void set_overlay(Overlay* o) { overlay = o; }
 
+bool overlay_quiet() { return !overlay || overlay->shows_nothing(); }
+
 Vec2 screen_size() { return {screen::ui_width(), screen::ui_height()}; }
 
 namespace {
@@ -298,6 +300,12 @@ Dim find_dim(World& world) {
     for (long i = 0; i <= at; ++i) hash_element(h, els[std::size_t(i)]);
     d.signature = h.h;
     return d;
+}
+
+std::uint64_t interface_signature(World& world) {
+    Fnv h;
+    for (const Element& e : elements(world)) hash_element(h, e);
+    return h.h;
 }
 
 void draw_part(World& world, SDL_Renderer* renderer, bool below) {

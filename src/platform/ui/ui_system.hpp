@@ -46,6 +46,9 @@ struct Dim {
     std::uint64_t signature = 0;
 };
 Dim find_dim(World& world);
+/// @brief A signature of everything the interface's elements show (the
+/// overlay aside): equal signatures draw the same interface.
+std::uint64_t interface_signature(World& world);
 /// @brief The interface up to and including the dim (`below`), or the rest and
 /// the overlay (`!below`): draw() is the two one after the other.
 void draw_part(World& world, SDL_Renderer* renderer, bool below);
@@ -83,7 +86,11 @@ public:
     virtual void draw(SDL_Renderer* renderer) = 0;
     /// @brief True if the overlay takes the event.
     virtual bool pointer(int finger, Vec2 screen, PointerPhase phase) = 0;
+    /// @brief True while it draws nothing (a kept picture is not drawn over).
+    virtual bool shows_nothing() const { return false; }
 };
+/// @brief No overlay, or one that draws nothing now.
+bool overlay_quiet();
 /// @brief The one overlay (null: none).
 void set_overlay(Overlay* overlay);
 

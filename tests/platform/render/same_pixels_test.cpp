@@ -143,4 +143,40 @@ TEST(SamePixels, TheDimmedLevelBehindAPanelIsKeptUntilItChanges) {
     EXPECT_GT(settle("hero moved"), draws) << "a change under the panel shows";
 }
 
+// The story panel does not stop the level: behind it the kept picture is
+// drawn again only where sprites changed, and every frame still has the plain
+// path's pixels: an idle hero, coins turning, clouds drifting, then the hero
+// walking, turned, tinted, shrunk and tilted, and an enemy that comes.
+TEST(SamePixels, TheLevelRunningOnBehindTheStoryPanelIsDrawnAgainWhereItChanged) {
+    game::GameWorld g = started("zone01_level1");
+    ASSERT_GE(g.start, 0);
+    g.world->run_ticks(30);
+    ASSERT_NE(g.world->time_scale(), 0) << "the story panel lets the level run";
+    engine::HeadlessCanvas plain, quick;
+    ASSERT_TRUE(plain.ok() && quick.ok());
+    engine::GameObject* hero = g.world->find("player").get();
+    ASSERT_NE(hero, nullptr);
+    auto* sprite = hero->get<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const engine::Template* frog = g.world->find_template("frog");
+    ASSERT_NE(frog, nullptr);
+    const engine::FrameRenderer& fr = *quick.frame_renderer();
+    for (int t = 0; t < 90; ++t) {
+        if (t >= 40 && t < 60) hero->set_position(hero->position() + engine::Vec3{0.07f, 0, 0});
+        if (t == 62) hero->set_local_scale({-1, 1, 1});
+        if (t == 66) sprite->color = {1, 0.4f, 0.4f, 0.8f};
+        if (t == 70) hero->set_local_scale({-0.8f, 0.8f, 1});
+        if (t == 72) hero->set_local_rotation(15);
+        if (t == 75) g.world->spawn(*frog, hero->position() + engine::Vec3{3, 1, 0});
+        g.world->tick();
+        engine::set_render_shortcuts(false);
+        plain.draw(*g.world);
+        engine::set_render_shortcuts(true);
+        quick.draw(*g.world);
+        std::string where;
+        EXPECT_EQ(differing(plain, quick, where), 0) << "tick " << t << " " << where;
+    }
+    EXPECT_GT(fr.dimmed_patches(), 30u) << "most frames drew again only where sprites changed";
+}
+
 }  // namespace
