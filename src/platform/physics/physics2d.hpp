@@ -131,6 +131,7 @@ private:
     b2Body* shared_ = nullptr;
     std::uint32_t next_id_ = 1;
     std::uint64_t pass_ = 0;
+    std::uint64_t collects_ = 0;  // the book holds the pairs of this collect
     std::vector<b2Body*> doomed_;  // bodies whose removal came while Box2D was stepping
     ContactBook book_;
     // Lists every step fills, kept for their room so that a step allocates nothing.

@@ -89,12 +89,14 @@ const ContactBook::TouchList& Physics2D::collect(const PairSet& extra) {
     // Sorted pairs of ids give keys sorted the same way, one per pair.
     ContactBook::TouchList& now = touches_;
     now.clear();
+    ++collects_;
     for (auto& [x, y] : ids) {
-        const ColliderRec* pa = colliders_.find(x);
-        const ColliderRec* pb = colliders_.find(y);
+        ColliderRec* pa = colliders_.find(x);
+        ColliderRec* pb = colliders_.find(y);
         if (!pa || !pb || !pa->fixture || !pb->fixture) continue;
-        const ColliderRec& a = *pa;
-        const ColliderRec& b = *pb;
+        ColliderRec& a = *pa;
+        ColliderRec& b = *pb;
+        a.touching_at = b.touching_at = collects_;
         ContactBook::Key key{a.id, b.id, a.comp->overlap_only || b.comp->overlap_only};
         now.emplace_back(key, ContactBook::Touch{a.obj, b.obj});
     }

@@ -353,7 +353,8 @@ void Physics2D::forget(Body& b) {
 
 void Physics2D::forget(BoxCollider& c) {
     if (ColliderRec* rec = c.physics_ == this ? colliders_.find(c.physics_id_) : nullptr) {
-        book_.keep_stand_in(rec->id, c.object());
+        // Only a collider in the book's pairs owes anyone an end.
+        if (rec->touching_at == collects_ && collects_ != 0) book_.keep_stand_in(rec->id, c.object());
         drop_fixture(*rec);
         colliders_.erase(rec->id);
     }
