@@ -1,5 +1,7 @@
 #include "platform/physics/contact_book.hpp"
 
+#include <algorithm>
+
 #include "platform/behaviour.hpp"
 #include "platform/game_object.hpp"
 #include "platform/world.hpp"
@@ -10,20 +12,20 @@ ContactBook::ContactBook() = default;
 ContactBook::~ContactBook() = default;
 
 void ContactBook::keep_stand_in(std::uint32_t collider_id, const GameObject& o) {
-    std::shared_ptr<StandIn> s;
-    for (auto& [key, entry] : touching_) {
-        if (key.a != collider_id && key.b != collider_id) continue;
-        if (!s)
-            s = std::allocate_shared<StandIn>(
-                block_pool::Allocator<StandIn>(),
-                StandIn{o.handle(), PoolString(o.name), PoolString(o.tag), o.position(), o.lossy_scale(), o.rotation()});
-        (key.a == collider_id ? entry.gone_a : entry.gone_b) = s;
-    }
+    gone_.push_back(StandIn{collider_id, o.handle(), PoolString(o.name), PoolString(o.tag), o.position(),
+                            o.lossy_scale(), o.rotation()});
+}
+
+const ContactBook::StandIn* ContactBook::gone(std::uint32_t collider_id) const {
+    auto it = std::lower_bound(gone_.begin(), gone_.end(), collider_id,
+                               [](const StandIn& s, std::uint32_t id) { return s.collider < id; });
+    return it != gone_.end() && it->collider == collider_id ? &*it : nullptr;
 }
 
 void ContactBook::reserve(std::size_t pairs) {
     touching_.reserve(pairs);
     next_.reserve(pairs);
+    gone_.reserve(pairs);
     ends_.reserve(pairs);
     begins_.reserve(pairs);
     stays_.reserve(pairs);
@@ -31,11 +33,12 @@ void ContactBook::reserve(std::size_t pairs) {
 
 void ContactBook::update(World& world, const TouchList& now) {
     std::vector<Event> ends, begins, stays;
-    std::vector<std::pair<Key, Entry>> next;
+    TouchList next;
     ends.swap(ends_);
     begins.swap(begins_);
     stays.swap(stays_);
     next.swap(next_);
+    std::sort(gone_.begin(), gone_.end(), [](const StandIn& x, const StandIn& y) { return x.collider < y.collider; });
     // Both sets are sorted by key: one walk through the two finds every end,
     // begin and stay, in key order.
     std::size_t i = 0, j = 0;
@@ -44,8 +47,8 @@ void ContactBook::update(World& world, const TouchList& now) {
             ends.push_back({Phase::End, touching_[i].first, touching_[i].second});
             ++i;
         } else if (i == touching_.size() || now[j].first < touching_[i].first) {
-            begins.push_back({Phase::Begin, now[j].first, Entry{now[j].second, nullptr, nullptr}});
-            next.emplace_back(now[j].first, Entry{now[j].second, nullptr, nullptr});
+            begins.push_back({Phase::Begin, now[j].first, now[j].second});
+            next.emplace_back(now[j]);
             ++j;
         } else {
             stays.push_back({Phase::Stay, touching_[i].first, touching_[i].second});
@@ -63,6 +66,7 @@ void ContactBook::update(World& world, const TouchList& now) {
     ends.clear();
     begins.clear();
     stays.clear();
+    gone_.clear();  // their pairs have all ended now
     ends_.swap(ends);
     begins_.swap(begins);
     stays_.swap(stays);
@@ -105,10 +109,12 @@ GameObject& ContactBook::stand_in(World& world, int side, const StandIn& s) {
 void ContactBook::deliver(World& world, const Event& e) {
     // Objects are only ever destroyed at the world's removal point, never while
     // hooks run, so both pointers hold for the whole delivery.
-    GameObject* a = e.entry.touch.a.get();
-    GameObject* b = e.entry.touch.b.get();
-    GameObject* ghost_a = !a && e.entry.gone_a ? &stand_in(world, 0, *e.entry.gone_a) : nullptr;
-    GameObject* ghost_b = !b && e.entry.gone_b ? &stand_in(world, 1, *e.entry.gone_b) : nullptr;
+    GameObject* a = e.touch.a.get();
+    GameObject* b = e.touch.b.get();
+    const StandIn* gone_a = !a && b ? gone(e.key.a) : nullptr;
+    const StandIn* gone_b = !b && a ? gone(e.key.b) : nullptr;
+    GameObject* ghost_a = gone_a ? &stand_in(world, 0, *gone_a) : nullptr;
+    GameObject* ghost_b = gone_b ? &stand_in(world, 1, *gone_b) : nullptr;
     GameObject* told_a = b ? b : ghost_b;  // what `a` is told it touched
     GameObject* told_b = a ? a : ghost_a;
     if (a && told_a) call(*a, *told_a, e.key.overlap, e.phase);

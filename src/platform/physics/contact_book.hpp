@@ -13,6 +13,8 @@
 // A pair whose collider was removed ends at the next step. Its object no longer
 // exists then, so the survivor is passed a stand-in: a detached copy of the
 // removed object's name, tag and transform, with a dead handle and no components.
+// The copy is taken once per removed collider, whatever number of pairs it had,
+// and found by the collider's id when its pairs end.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,7 +52,7 @@ public:
     using TouchList = std::vector<std::pair<Key, Touch>>;
 
     /// @brief Records what a removed collider's object looked like, for the end
-    /// hooks its pairs still owe the survivors.
+    /// hooks its pairs still owe the survivors at the next update.
     void keep_stand_in(std::uint32_t collider_id, const GameObject& o);
     /// @brief Replaces the touching set and delivers the hooks that follow.
     void update(World& world, const TouchList& now);
@@ -63,32 +65,32 @@ public:
 private:
     using PoolString = std::basic_string<char, std::char_traits<char>, block_pool::Allocator<char>>;
     struct StandIn {
+        std::uint32_t collider = 0;
         Obj handle;
         PoolString name, tag;
         Vec3 position, scale;
         float rotation = 0;
     };
-    struct Entry {
-        Touch touch;
-        std::shared_ptr<StandIn> gone_a, gone_b;
-    };
     enum class Phase { Begin, Stay, End };
     struct Event {
         Phase phase;
         Key key;
-        Entry entry;
+        Touch touch;
     };
     void deliver(World& world, const Event& e);
     static void call(GameObject& target, GameObject& other, bool overlap, Phase phase);
+    const StandIn* gone(std::uint32_t collider_id) const;
     GameObject& stand_in(World& world, int side, const StandIn& s);
 
     // The two objects that play removed ones during a delivery, kept with their
     // names' room from delivery to delivery.
     std::unique_ptr<GameObject> ghosts_[2];
 
-    std::vector<std::pair<Key, Entry>> touching_;  // sorted by key
+    TouchList touching_;  // sorted by key
+    // Colliders removed since the last update, sorted by id when it starts.
+    std::vector<StandIn> gone_;
     // Kept between steps for their room (empty while a delivery uses them).
-    std::vector<std::pair<Key, Entry>> next_;
+    TouchList next_;
     std::vector<Event> ends_, begins_, stays_;
 };
 

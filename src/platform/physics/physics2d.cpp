@@ -37,19 +37,20 @@ Physics2D::Physics2D(World& world)
     constexpr std::size_t kRecords = 256;
     block_pool::reserve(sizeof(BodyRec), kRecords);
     block_pool::reserve(sizeof(ColliderRec), kRecords);
-    block_pool::reserve(sizeof(RecMap<BodyRec>::value_type) + 4 * sizeof(void*), 2 * kRecords);  // map nodes
+    bodies_.reserve(kRecords);
+    colliders_.reserve(kRecords);
 }
 
 Physics2D::~Physics2D() {
-    for (auto& [id, r] : bodies_) {
-        r->comp->velocity_ = r->comp->velocity();
-        r->comp->physics_ = nullptr;
-        r->comp->physics_id_ = 0;
-        r->comp->b2_ = nullptr;
+    for (BodyRec& r : bodies_) {
+        r.comp->velocity_ = r.comp->velocity();
+        r.comp->physics_ = nullptr;
+        r.comp->physics_id_ = 0;
+        r.comp->b2_ = nullptr;
     }
-    for (auto& [id, c] : colliders_) {
-        c->comp->physics_ = nullptr;
-        c->comp->physics_id_ = 0;
+    for (ColliderRec& c : colliders_) {
+        c.comp->physics_ = nullptr;
+        c.comp->physics_id_ = 0;
     }
     b2_.reset();  // fires no hooks, and goes before the listener it points at
 }
@@ -76,14 +77,14 @@ void Physics2D::set_gravity(Vec2 g) { b2_->SetGravity({g.x, g.y}); }
 void Physics2D::step(float dt) {
     if (!(dt > 0)) return;
     prepare();
-    for (auto& [id, r] : bodies_) {
-        Body& b = *r->comp;
+    for (BodyRec& r : bodies_) {
+        Body& b = *r.comp;
         Vec2 j = b.pending_impulse_;
         b.pending_impulse_ = {};
-        if (!r->body || !r->body->IsEnabled()) continue;
-        if (r->type == BodyType::Dynamic && (j.x != 0 || j.y != 0)) r->body->ApplyLinearImpulseToCenter({j.x, j.y}, true);
-        r->pre_pos = r->body->GetPosition();
-        r->pre_angle = r->body->GetAngle();
+        if (!r.body || !r.body->IsEnabled()) continue;
+        if (r.type == BodyType::Dynamic && (j.x != 0 || j.y != 0)) r.body->ApplyLinearImpulseToCenter({j.x, j.y}, true);
+        r.pre_pos = r.body->GetPosition();
+        r.pre_angle = r.body->GetAngle();
     }
     build_sweeps();
     PairSet& extra = extra_;
@@ -98,18 +99,17 @@ void Physics2D::step(float dt) {
     write_back();
     test_unreported(extra);
     const ContactBook::TouchList& now = collect(extra);
-    for (auto& [id, c] : colliders_) {
-        c->has_from = c->swept = false;
-        if (c->fixture) c->fresh = false;
+    for (ColliderRec& c : colliders_) {
+        c.has_from = c.swept = false;
+        if (c.fixture) c.fresh = false;
     }
-    for (auto& [id, r] : bodies_)
-        if (r->body && r->body->IsEnabled()) r->fresh = false;
+    for (BodyRec& r : bodies_)
+        if (r.body && r.body->IsEnabled()) r.fresh = false;
     book_.update(world_, now);
 }
 
 void Physics2D::write_back() {
-    for (auto& [id, rp] : bodies_) {
-        BodyRec& r = *rp;
+    for (BodyRec& r : bodies_) {
         if (!r.body || !r.body->IsEnabled() || r.type == BodyType::Static) continue;
         b2Vec2 p = r.body->GetPosition();
         float a = r.body->GetAngle();

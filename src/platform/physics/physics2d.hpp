@@ -24,7 +24,6 @@
 // fixtures only before and after it, and hooks run after it, so a hook may spawn,
 // move, hide or remove anything. Such changes are picked up at the next step.
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -32,6 +31,7 @@
 #include "platform/block_pool.hpp"
 #include "platform/handle.hpp"
 #include "platform/physics/contact_book.hpp"
+#include "platform/physics/record_table.hpp"
 #include "platform/vec.hpp"
 #include "platform/world.hpp"
 
@@ -124,16 +124,14 @@ private:
     World& world_;
     std::unique_ptr<b2World> b2_;
     std::unique_ptr<Listener> listener_;
-    // By id, which is creation order. Nodes and records come from the block
-    // pool, so a spawned object's records cost no heap allocation.
-    template <class Rec>
-    using RecMap = std::map<std::uint32_t, std::unique_ptr<Rec>, std::less<>,
-                            block_pool::Allocator<std::pair<const std::uint32_t, std::unique_ptr<Rec>>>>;
-    RecMap<BodyRec> bodies_;
-    RecMap<ColliderRec> colliders_;
+    // By id, which is creation order. Records come from the block pool, so a
+    // spawned object's records cost no heap allocation once the tables have room.
+    RecordTable<BodyRec> bodies_;
+    RecordTable<ColliderRec> colliders_;
     b2Body* shared_ = nullptr;
     std::uint32_t next_id_ = 1;
     std::uint64_t pass_ = 0;
+    std::uint64_t collects_ = 0;  // the book holds the pairs of this collect
     std::vector<b2Body*> doomed_;  // bodies whose removal came while Box2D was stepping
     ContactBook book_;
     // Lists every step fills, kept for their room so that a step allocates nothing.

@@ -21,8 +21,7 @@ bool Physics2D::movable(const ColliderRec& c) const {
 }
 
 void Physics2D::build_sweeps() {
-    for (auto& [id, cp] : colliders_) {
-        ColliderRec& c = *cp;
+    for (ColliderRec& c : colliders_) {
         if (!c.has_from || !c.fixture) continue;
         c.to = world_quad(c.fixture);
         b2Vec2 d = c.to.centre() - c.from.centre();
@@ -39,8 +38,7 @@ void Physics2D::catch_pass_through(PairSet& out) {
     // collision: a 16 units/s shot moves 0.27 units a step and would jump over a
     // thin enemy. Where Box2D does test the pair (one body is dynamic), add the
     // pairs the path crossed but neither end touches; Box2D reports the rest.
-    for (auto& [id, cp] : colliders_) {
-        ColliderRec& c = *cp;
+    for (ColliderRec& c : colliders_) {
         if (!c.swept) continue;
         FixtureQuery q(found_);
         b2_->QueryAABB(&q, bounds(c.path));
@@ -60,8 +58,7 @@ void Physics2D::test_unreported(PairSet& out) {
     // Box2D makes no contact unless one body is dynamic. A kinematic shot entering
     // a static-bodied enemy or a floor, or a platform meeting a wall, is tested
     // here: the collider where it is now, plus the path it was moved along.
-    for (auto& [id, cp] : colliders_) {
-        ColliderRec& c = *cp;
+    for (ColliderRec& c : colliders_) {
         if (!c.fixture || is_dynamic(c.fixture->GetBody()) || !movable(c)) continue;
         b2PolygonShape now = polygon(world_quad(c.fixture));
         b2AABB box = bounds(now);
@@ -92,12 +89,14 @@ const ContactBook::TouchList& Physics2D::collect(const PairSet& extra) {
     // Sorted pairs of ids give keys sorted the same way, one per pair.
     ContactBook::TouchList& now = touches_;
     now.clear();
+    ++collects_;
     for (auto& [x, y] : ids) {
-        auto ia = colliders_.find(x), ib = colliders_.find(y);
-        if (ia == colliders_.end() || ib == colliders_.end()) continue;
-        const ColliderRec& a = *ia->second;
-        const ColliderRec& b = *ib->second;
-        if (!a.fixture || !b.fixture) continue;
+        ColliderRec* pa = colliders_.find(x);
+        ColliderRec* pb = colliders_.find(y);
+        if (!pa || !pb || !pa->fixture || !pb->fixture) continue;
+        ColliderRec& a = *pa;
+        ColliderRec& b = *pb;
+        a.touching_at = b.touching_at = collects_;
         ContactBook::Key key{a.id, b.id, a.comp->overlap_only || b.comp->overlap_only};
         now.emplace_back(key, ContactBook::Touch{a.obj, b.obj});
     }
@@ -124,7 +123,7 @@ std::vector<Obj> Physics2D::overlap_box(Vec2 center, Vec2 size, bool include_ove
     hit.erase(std::unique(hit.begin(), hit.end()), hit.end());
     std::vector<Obj> out;
     for (const auto& h : hit) {
-        Obj o = colliders_.at(h.first)->obj;
+        Obj o = colliders_.find(h.first)->obj;
         if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
     }
     return out;

@@ -85,6 +85,7 @@ struct Physics2D::ColliderRec : PoolAllocated {
     std::uint32_t owner = 0;  // body record, 0 for the shared static body
     physics_detail::Placement placed;
     std::uint64_t seen = 0;
+    std::uint64_t touching_at = 0;  // the last collect that found it in a pair
     bool mobile = false;  // has been moved by code: tested against non-dynamic colliders
     bool fresh = true;    // fixture just made: its first move is not swept
     // the move by code since the last step

@@ -76,35 +76,40 @@ Placement place(const GameObject& o, const GameObject* owner, const BoxCollider&
 void Physics2D::prepare() {
     if (b2_->IsLocked()) return;
     ++pass_;
+    // Nothing walks the tables here, so the holes removals left can go.
+    bodies_.compact();
+    colliders_.compact();
     // Creation order, so ids (and with them every later ordering) repeat run to run.
     world_.for_each<Body>([this](Body& b) {
-        if (b.physics_ != this || !bodies_.count(b.physics_id_)) {
+        BodyRec* rec = b.physics_ == this ? bodies_.find(b.physics_id_) : nullptr;
+        if (!rec) {
             auto r = std::make_unique<BodyRec>();
             r->id = next_id_++;
             r->comp = &b;
             r->obj = b.object().handle();
             b.physics_ = this;
             b.physics_id_ = r->id;
-            bodies_.emplace(r->id, std::move(r));
+            rec = &bodies_.add(std::move(r));
         }
-        bodies_[b.physics_id_]->seen = pass_;
+        rec->seen = pass_;
     });
     world_.for_each<BoxCollider>([this](BoxCollider& c) {
-        if (c.physics_ != this || !colliders_.count(c.physics_id_)) {
+        ColliderRec* rec = c.physics_ == this ? colliders_.find(c.physics_id_) : nullptr;
+        if (!rec) {
             auto r = std::make_unique<ColliderRec>();
             r->id = next_id_++;
             r->comp = &c;
             r->obj = c.object().handle();
             c.physics_ = this;
             c.physics_id_ = r->id;
-            colliders_.emplace(r->id, std::move(r));
+            rec = &colliders_.add(std::move(r));
         }
-        colliders_[c.physics_id_]->seen = pass_;
+        rec->seen = pass_;
     });
-    for (auto& [id, r] : bodies_) sync_body(*r, r->seen == pass_);
-    for (auto& [id, c] : colliders_) sync_collider(*c, c->seen == pass_ && c->comp->enabled);
-    for (auto& [id, r] : bodies_)
-        if (r->mass_dirty) apply_mass(*r);
+    for (BodyRec& r : bodies_) sync_body(r, r.seen == pass_);
+    for (ColliderRec& c : colliders_) sync_collider(c, c.seen == pass_ && c.comp->enabled);
+    for (BodyRec& r : bodies_)
+        if (r.mass_dirty) apply_mass(r);
 }
 
 void Physics2D::sync_body(BodyRec& r, bool active) {
@@ -243,10 +248,10 @@ Physics2D::BodyRec* Physics2D::owner_of(GameObject& o, GameObject** owner_object
         Body* b = p->get<Body>();
         if (!b) continue;
         if (b->physics_ != this) return nullptr;
-        auto it = bodies_.find(b->physics_id_);
-        if (it == bodies_.end() || !it->second->body || !it->second->body->IsEnabled()) return nullptr;
+        BodyRec* r = bodies_.find(b->physics_id_);
+        if (!r || !r->body || !r->body->IsEnabled()) return nullptr;
         *owner_object = p;
-        return it->second.get();
+        return r;
     }
     return nullptr;
 }
@@ -281,7 +286,7 @@ void Physics2D::sync_collider(ColliderRec& c, bool active) {
     if (c.fixture) {
         if (!owner) c.mobile = true;  // a collider without a body moved by code
         capture_sweep_start(c);
-        if (auto it = bodies_.find(c.owner); it != bodies_.end()) it->second->mass_dirty = true;
+        if (BodyRec* r = bodies_.find(c.owner)) r->mass_dirty = true;
         c.fixture->GetBody()->DestroyFixture(c.fixture);
         c.fixture = nullptr;
     }
@@ -308,7 +313,7 @@ void Physics2D::capture_sweep_start(ColliderRec& c) {
 
 void Physics2D::drop_fixture(ColliderRec& c) {
     if (c.fixture) {
-        if (auto it = bodies_.find(c.owner); it != bodies_.end()) it->second->mass_dirty = true;
+        if (BodyRec* r = bodies_.find(c.owner)) r->mass_dirty = true;
         c.fixture->GetBody()->DestroyFixture(c.fixture);
     }
     c.fixture = nullptr;
@@ -325,13 +330,12 @@ void Physics2D::destroy_body(b2Body* b) {
 }
 
 void Physics2D::forget(Body& b) {
-    auto it = bodies_.find(b.physics_id_);
-    if (it != bodies_.end()) {
-        BodyRec& r = *it->second;
+    if (BodyRec* rec = b.physics_ == this ? bodies_.find(b.physics_id_) : nullptr) {
+        BodyRec& r = *rec;
         if (r.body) {
             // Box2D takes the fixtures with the body; their colliders find a new home.
-            for (auto& [id, c] : colliders_)
-                if (c->fixture && c->fixture->GetBody() == r.body) {
+            for (b2Fixture* f = r.body->GetFixtureList(); f; f = f->GetNext())
+                if (ColliderRec* c = rec_of(f); c && c->fixture == f) {
                     c->fixture = nullptr;
                     c->owner = 0;
                     c->has_from = c->swept = false;
@@ -340,7 +344,7 @@ void Physics2D::forget(Body& b) {
             if (r.anchor) destroy_body(r.anchor);  // takes the joint with it
             destroy_body(r.body);
         }
-        bodies_.erase(it);
+        bodies_.erase(r.id);
     }
     b.physics_ = nullptr;
     b.physics_id_ = 0;
@@ -348,19 +352,18 @@ void Physics2D::forget(Body& b) {
 }
 
 void Physics2D::forget(BoxCollider& c) {
-    auto it = colliders_.find(c.physics_id_);
-    if (it != colliders_.end()) {
-        book_.keep_stand_in(it->first, c.object());
-        drop_fixture(*it->second);
-        colliders_.erase(it);
+    if (ColliderRec* rec = c.physics_ == this ? colliders_.find(c.physics_id_) : nullptr) {
+        // Only a collider in the book's pairs owes anyone an end.
+        if (rec->touching_at == collects_ && collects_ != 0) book_.keep_stand_in(rec->id, c.object());
+        drop_fixture(*rec);
+        colliders_.erase(rec->id);
     }
     c.physics_ = nullptr;
     c.physics_id_ = 0;
 }
 
 Physics2D::ColliderRec* Physics2D::rec_of(b2Fixture* f) {
-    auto it = colliders_.find(std::uint32_t(f->GetUserData().pointer));
-    return it == colliders_.end() ? nullptr : it->second.get();
+    return colliders_.find(std::uint32_t(f->GetUserData().pointer));
 }
 
 }  // namespace engine
