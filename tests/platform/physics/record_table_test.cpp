@@ -46,7 +46,9 @@ void expect_same(const engine::RecordTable<Rec>& table, const std::map<std::uint
         const Rec* r = table.find(id);
         auto it = model.find(id);
         ASSERT_EQ(r != nullptr, it != model.end()) << "id " << id;
-        if (r) ASSERT_EQ(r->payload, it->second) << "id " << id;
+        if (r) {
+            ASSERT_EQ(r->payload, it->second) << "id " << id;
+        }
     }
 }
 
@@ -78,7 +80,7 @@ TEST_P(RecordTableMix, FindsAndWalksWhatAnOrderedMapHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, RecordTableMix, ::testing::ValuesIn(kMixes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& mix) { return std::string(mix.param.name); });
 
 TEST(RecordTable, ErasingAnUnknownIdOrTwiceChangesNothing) {
     engine::RecordTable<Rec> table;
