@@ -96,7 +96,7 @@ void FrameRenderer::keep_frame() {
     kept_ = true;
 }
 
-FrameRenderer::Kept FrameRenderer::draw_changes_only(World& world, const Frame& f) {
+FrameRenderer::Kept FrameRenderer::draw_changes_only(World& world, const Frame& f, std::uint64_t interface_signature) {
     SDL_Surface* screen = screen_surface();
     const bool one_to_one = f.box.scale == 1 && f.box.logical_x == 0 && f.box.logical_y == 0 &&
                             screen::ui_scale() == 1 && f.out_w == f.view.screen_width && f.out_h == View::kHeight;
@@ -107,7 +107,7 @@ FrameRenderer::Kept FrameRenderer::draw_changes_only(World& world, const Frame& 
     }
     Fnv key;
     key.add(view_signature(f.view, f.out_w, f.out_h));
-    key.add(ui::interface_signature(world));
+    key.add(interface_signature);
     key.add(sprite_library().generation());
     // Scaled copies still to be made would change a shade of the picture.
     key.add(scaled_changes_);

@@ -115,9 +115,8 @@ std::size_t FrameRenderer::twin_count() const {
 void FrameRenderer::destroy(Scaled& s) {
     if (s.texture) SDL_DestroyTexture(s.texture);
     if (s.twin) SDL_DestroyTexture(s.twin);
-    if (s.pixels) SDL_FreeSurface(s.pixels);
     s.texture = s.twin = nullptr;
-    s.pixels = nullptr;
+    s.pixels.reset();
 }
 
 SDL_Texture* FrameRenderer::make_texture(SDL_Surface* s, bool opaque) {
@@ -211,7 +210,7 @@ void FrameRenderer::draw(World& world) {
 
     // Behind a modal panel the dimmed picture is kept while nothing in it changes.
     const ui::Dim dim = render_shortcuts() ? ui::find_dim(world) : ui::Dim{};
-    const Kept kept = dim.found ? draw_changes_only(world, f) : Kept::Unused;
+    const Kept kept = dim.found ? draw_changes_only(world, f, dim.all_elements) : Kept::Unused;
     if (kept == Kept::Drawn) return;
     if (!dim.found) forget_kept();
     const bool dimmed = dim.found && kept == Kept::Unused && draw_dimmed(world, f, dim.signature);

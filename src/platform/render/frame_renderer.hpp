@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -124,8 +125,7 @@ private:
         std::vector<RowBand> bands;
         SDL_Texture* twin = nullptr;
         std::vector<int> offsets;
-        SDL_Surface* pixels = nullptr;  // kept where pixels blend: drawn by blend_copy()
-        RowSpans spans;                 // the runs of its rows by kind
+        std::unique_ptr<SpannedPixels> pixels;  // kept where pixels blend: drawn by blend_copy()
         std::uint64_t used = 0;  // the frame it was last drawn in
     };
     // What one frame draws into: the view, where it sits, the output's size.
@@ -150,8 +150,9 @@ private:
     /// behind its panel is drawn again only where its sprites changed
     /// (changed_only.cpp). `Drawn`: this frame is done; `Keep`: draw it
     /// whole, then keep_frame(); `Unused`: it does not apply.
+    /// `interface_signature` covers every interface element.
     enum class Kept { Unused, Keep, Drawn };
-    Kept draw_changes_only(World& world, const Frame& f);
+    Kept draw_changes_only(World& world, const Frame& f, std::uint64_t interface_signature);
     void keep_frame();
     void forget_kept();
     bool find_changes(const Frame& f);

@@ -3,6 +3,7 @@
 // band by band and run by run, forgotten when unused.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/render/blend_fill.hpp"
 #include "platform/render/frame_renderer.hpp"
@@ -100,10 +101,8 @@ FrameRenderer::Scaled FrameRenderer::make_scaled(const SpriteSheet& sheet, const
         }
         std::memcpy(px + out_h * big->pitch, px + (out_h - 1) * big->pitch, std::size_t(out_w + 1) * 4);
         apply_tint(big, tint);
-        if (render_shortcuts()) {
-            if (std::size_t(big->w) * std::size_t(big->h) >= kBandedMinPixels) made.bands = classify_rows(big);
-            made.spans = RowSpans::of(big);
-        }
+        if (render_shortcuts() && std::size_t(big->w) * std::size_t(big->h) >= kBandedMinPixels)
+            made.bands = classify_rows(big);
         const bool opaque = made.bands.size() == 1 && made.bands[0].kind == RowKind::Opaque;
         made.texture = make_texture(big, opaque);
         if (made.texture && !opaque && !made.bands.empty()) {
@@ -116,8 +115,8 @@ FrameRenderer::Scaled FrameRenderer::make_scaled(const SpriteSheet& sheet, const
         const bool blends = made.bands.empty() || std::any_of(made.bands.begin(), made.bands.end(), [](const RowBand& b) {
                                 return b.kind == RowKind::Mixed;
                             });
-        if (made.texture && !opaque && blends && !made.spans.empty())
-            std::swap(made.pixels, big);  // kept for blend_copy()
+        if (made.texture && !opaque && blends && render_shortcuts())  // kept for blend_copy()
+            made.pixels = std::make_unique<SpannedPixels>(std::exchange(big, nullptr));
     }
     if (big) SDL_FreeSurface(big);
     return made;
@@ -135,7 +134,7 @@ void FrameRenderer::copy_banded(const Scaled& s, const SDL_Rect& src, const SDL_
     const bool ours = direct_ && s.pixels && !flip && unmodulated;
     const auto blend = [&](const SDL_Rect& from, const SDL_FRect& to) {
         SDL_RenderFlush(renderer_);
-        blend_copy(s.pixels, from, direct_, int(to.x), int(to.y), world_clip_, true, &s.spans);
+        blend_copy(s.pixels->surface, from, direct_, int(to.x), int(to.y), world_clip_, true, &s.pixels->spans);
     };
     // Rows map straight across unless the copy is turned upside down.
     if (s.bands.empty() || (flip & SDL_FLIP_VERTICAL)) {

@@ -297,15 +297,12 @@ Dim find_dim(World& world) {
     if (at < 0) return d;
     d.found = true;
     Fnv h;
-    for (long i = 0; i <= at; ++i) hash_element(h, els[std::size_t(i)]);
-    d.signature = h.h;
+    for (std::size_t i = 0; i < els.size(); ++i) {
+        hash_element(h, els[i]);
+        if (i == std::size_t(at)) d.signature = h.h;
+    }
+    d.all_elements = h.h;
     return d;
-}
-
-std::uint64_t interface_signature(World& world) {
-    Fnv h;
-    for (const Element& e : elements(world)) hash_element(h, e);
-    return h.h;
 }
 
 void draw_part(World& world, SDL_Renderer* renderer, bool below) {

@@ -40,15 +40,14 @@ void draw(World& world, SDL_Renderer* renderer);
 /// @brief A modal panel's backdrop: the last element that dims the whole screen
 /// (an image without a sprite, translucent, stopping touches), and a signature
 /// of every element up to it (what it shows and where), to tell when the dimmed
-/// picture behind the panel would change.
+/// picture behind the panel would change; and one of every element (the
+/// overlay aside), to tell when the whole interface would.
 struct Dim {
     bool found = false;
     std::uint64_t signature = 0;
+    std::uint64_t all_elements = 0;
 };
 Dim find_dim(World& world);
-/// @brief A signature of everything the interface's elements show (the
-/// overlay aside): equal signatures draw the same interface.
-std::uint64_t interface_signature(World& world);
 /// @brief The interface up to and including the dim (`below`), or the rest and
 /// the overlay (`!below`): draw() is the two one after the other.
 void draw_part(World& world, SDL_Renderer* renderer, bool below);
